@@ -1,0 +1,94 @@
+// The one boundary between the programs and the machine.
+//
+// Everything the screen library and the two programs need from the outside
+// world is a free function here, in the terms of the PC's BIOS and DOS
+// services. Exactly one backend is linked into each build: platform/dos
+// (the real services), platform/posix (a terminal behind an 80 x 25 cell
+// canvas) or platform/sim (a recorded, scriptable machine for the tests).
+//
+// Rows and columns given to the BIOS functions are 0-based, as the BIOS
+// counts; the screen library converts. Video offsets are byte offsets into
+// the 4000-byte text buffer at the given segment (B800h, or B000h in mode 7).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Video BIOS, INT 10h on display page 0 --------------------------------
+
+std::uint8_t plat_get_video_mode();                                 // 0Fh
+void plat_set_video_mode(std::uint8_t mode);                        // 00h
+void plat_select_page(std::uint8_t page);                           // 05h
+// 12h with BL = 10h; returns BL as the BIOS leaves it (10h: no EGA or VGA).
+std::uint8_t plat_ega_info();
+void plat_set_cursor_type(std::uint8_t start, std::uint8_t end);    // 01h
+void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col);       // 02h
+void plat_get_cursor(std::uint8_t* row, std::uint8_t* col,          // 03h
+                     std::uint8_t* start, std::uint8_t* end);
+// 08h: attribute * 256 + character of the cell under the cursor.
+std::uint16_t plat_read_char_attr();
+// 09h: count cells from the cursor on; the cursor does not move.
+void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count);
+void plat_set_border(std::uint8_t color);                           // 0Bh, BH = 0
+
+// ---- CGA registers, BIOS data area, interrupt flag -------------------------
+
+std::uint8_t plat_in_port(std::uint16_t port);
+void plat_out_port(std::uint16_t port, std::uint8_t value);
+// The byte at 0040:0065: the BIOS's copy of the CGA mode-control register.
+std::uint8_t plat_bios_crt_mode();
+void plat_interrupts_off();
+void plat_interrupts_on();
+
+// ---- Text-mode video buffer ------------------------------------------------
+// Callers keep every access inside the 4000 bytes.
+
+// Stores word (attribute * 256 + character) into count cells from offset.
+void plat_video_fill(std::uint16_t seg, std::uint16_t offset, std::uint16_t word,
+                     std::uint16_t count);
+// Stores attr into the attribute bytes of count cells from the cell at offset.
+void plat_video_paint(std::uint16_t seg, std::uint16_t offset, std::uint8_t attr,
+                      std::uint16_t count);
+void plat_video_read(std::uint16_t seg, std::uint16_t offset, void* to,
+                     std::uint16_t bytes);
+void plat_video_write(std::uint16_t seg, std::uint16_t offset, const void* from,
+                      std::uint16_t bytes);
+void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte);
+
+// ---- Keyboard --------------------------------------------------------------
+
+bool plat_key_waiting();                // INT 16h 01h; the key stays queued
+std::uint16_t plat_read_key();          // INT 16h 00h: scan * 256 + character
+bool plat_console_ready();              // INT 21h 0Bh
+// INT 21h 08h, without echo: a key without a character arrives as two
+// reads, 0 and then its scan code.
+std::uint8_t plat_console_read();
+// INT 21h 25h for vector 23h: on Ctrl-Break or Ctrl-C the handler runs
+// and the program carries on.
+void plat_set_break_handler(void (*handler)());
+
+// ---- Process ---------------------------------------------------------------
+
+std::int16_t plat_argc();                      // arguments after the program name
+const char* plat_argv(std::int16_t index);     // 0 .. plat_argc() - 1
+const char* plat_getenv(const char* name);     // null when not set
+std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrary start
+void plat_write_stdout(const char* text, std::uint16_t length);
+[[noreturn]] void plat_exit(std::int16_t code);
+void* plat_alloc(std::uint16_t bytes);         // null when memory is short
+void plat_free(void* block);
+
+// ---- Files -----------------------------------------------------------------
+
+std::int16_t plat_file_open(const char* path);  // a handle, or -1
+// Bytes read, 0 at the end of the file, -1 on a read error.
+std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
+void plat_file_close(std::int16_t handle);
+char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
+char plat_dir_separator();                      // '\\' on DOS, '/' on POSIX
+
+// ---- Program entry ---------------------------------------------------------
+
+// Defined by each program; the platform calls it once its own start-up is
+// done. It ends through plat_exit and never returns.
+void program_main();

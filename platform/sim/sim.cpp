@@ -1,0 +1,308 @@
+#include "sim.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "../common/cp437.h"
+#include "../platform.h"
+
+SimMachine sim;
+
+namespace {
+
+constexpr int MAX_EMPTY_POLLS = 1000;
+constexpr std::uint64_t MAX_CLOCK_READS = 50'000'000;
+
+void check_video(std::uint16_t offset, std::uint32_t bytes, const char* what) {
+    if (offset + bytes > sizeof sim.video)
+        throw std::out_of_range(std::string(what) + " past the video buffer at offset " +
+                                std::to_string(offset) + " (" + std::to_string(bytes) +
+                                " bytes)");
+}
+
+void note_segment(std::uint16_t seg) { sim.segments_used.insert(seg); }
+
+std::uint16_t cursor_offset() {
+    return static_cast<std::uint16_t>(sim.cursor_row * 160 + sim.cursor_col * 2);
+}
+
+// The BIOS word of a key code as kbd_getkey returns it.
+int bios_word(int code) {
+    if (code == SIM_CTRL_BREAK) return code;
+    if (code >= 256) return (code - 256) << 8;
+    return code & 0xFF;
+}
+
+// DOS sees Ctrl-Break at a console read: the break handler runs, or
+// the program ends as DOS would end it.
+void take_breaks() {
+    while (!sim.keys.empty() && sim.keys.front() == SIM_CTRL_BREAK) {
+        sim.keys.pop_front();
+        ++sim.breaks_seen;
+        if (sim.break_handler == nullptr) throw SimExit{-1000};
+        sim.break_handler();
+    }
+}
+
+int next_key() {
+    take_breaks();
+    if (sim.keys.empty()) throw SimOutOfKeys();
+    int word = sim.keys.front();
+    sim.keys.pop_front();
+    return word;
+}
+
+}  // namespace
+
+// ---- platform.h ------------------------------------------------------------
+
+std::uint8_t plat_get_video_mode() { return sim.mode; }
+void plat_set_video_mode(std::uint8_t mode) {
+    sim.mode = mode;
+    sim.modes_set.push_back(mode);
+}
+void plat_select_page(std::uint8_t) { ++sim.page_selects; }
+std::uint8_t plat_ega_info() { return sim.ega_bl; }
+void plat_set_cursor_type(std::uint8_t start, std::uint8_t end) {
+    sim.cursor_start = start;
+    sim.cursor_end = end;
+}
+void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col) {
+    sim.cursor_row = row;
+    sim.cursor_col = col;
+}
+void plat_get_cursor(std::uint8_t* row, std::uint8_t* col, std::uint8_t* start,
+                     std::uint8_t* end) {
+    *row = sim.cursor_row;
+    *col = sim.cursor_col;
+    *start = sim.cursor_start;
+    *end = sim.cursor_end;
+}
+std::uint16_t plat_read_char_attr() {
+    std::uint16_t at = cursor_offset();
+    check_video(at, 2, "BIOS read");
+    return static_cast<std::uint16_t>(sim.video[at] | (sim.video[at + 1] << 8));
+}
+void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count) {
+    std::uint16_t at = cursor_offset();
+    check_video(at, count * 2u, "BIOS write");
+    for (std::uint16_t i = 0; i < count; ++i) {
+        sim.video[at + 2 * i] = ch;
+        sim.video[at + 2 * i + 1] = attr;
+    }
+}
+void plat_set_border(std::uint8_t color) { sim.border = color; }
+
+std::uint8_t plat_in_port(std::uint16_t port) {
+    std::uint8_t value = 0;
+    if (port == 0x3DA) {
+        // Alternate display and retrace, so that every wait ends.
+        value = (sim.status_reads++ % 2 == 0) ? 0x00 : 0x09;
+    }
+    sim.ports.push_back({SimPortEvent::in, port, value});
+    return value;
+}
+void plat_out_port(std::uint16_t port, std::uint8_t value) {
+    sim.ports.push_back({SimPortEvent::out, port, value});
+}
+std::uint8_t plat_bios_crt_mode() { return sim.bios_crt_mode; }
+void plat_interrupts_off() { sim.ports.push_back({SimPortEvent::interrupts_off, 0, 0}); }
+void plat_interrupts_on() { sim.ports.push_back({SimPortEvent::interrupts_on, 0, 0}); }
+
+void plat_video_fill(std::uint16_t seg, std::uint16_t offset, std::uint16_t word,
+                     std::uint16_t count) {
+    note_segment(seg);
+    check_video(offset, count * 2u, "fill");
+    for (std::uint16_t i = 0; i < count; ++i) {
+        sim.video[offset + 2 * i] = static_cast<std::uint8_t>(word & 0xFF);
+        sim.video[offset + 2 * i + 1] = static_cast<std::uint8_t>(word >> 8);
+    }
+}
+void plat_video_paint(std::uint16_t seg, std::uint16_t offset, std::uint8_t attr,
+                      std::uint16_t count) {
+    note_segment(seg);
+    check_video(offset, count * 2u, "paint");
+    for (std::uint16_t i = 0; i < count; ++i) sim.video[offset + 2 * i + 1] = attr;
+}
+void plat_video_read(std::uint16_t seg, std::uint16_t offset, void* to, std::uint16_t bytes) {
+    note_segment(seg);
+    check_video(offset, bytes, "read");
+    std::memcpy(to, sim.video + offset, bytes);
+}
+void plat_video_write(std::uint16_t seg, std::uint16_t offset, const void* from,
+                      std::uint16_t bytes) {
+    note_segment(seg);
+    check_video(offset, bytes, "write");
+    std::memcpy(sim.video + offset, from, bytes);
+}
+void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte) {
+    note_segment(seg);
+    check_video(offset, 1, "store");
+    sim.video[offset] = byte;
+}
+
+bool plat_key_waiting() {
+    if (!sim.keys.empty() && sim.keys.front() != SIM_CTRL_BREAK) {
+        sim.empty_polls = 0;
+        return true;
+    }
+    take_breaks();
+    if (!sim.keys.empty()) return true;
+    if (++sim.empty_polls >= MAX_EMPTY_POLLS) throw SimOutOfKeys();
+    return false;
+}
+std::uint16_t plat_read_key() {
+    sim.empty_polls = 0;
+    return static_cast<std::uint16_t>(next_key());
+}
+bool plat_console_ready() {
+    if (sim.console_scan >= 0) return true;
+    take_breaks();
+    return !sim.keys.empty();
+}
+std::uint8_t plat_console_read() {
+    if (sim.console_scan >= 0) {
+        std::uint8_t scan = static_cast<std::uint8_t>(sim.console_scan);
+        sim.console_scan = -1;
+        return scan;
+    }
+    int word = next_key();
+    std::uint8_t ch = static_cast<std::uint8_t>(word & 0xFF);
+    if (ch == 0) sim.console_scan = word >> 8;
+    return ch;
+}
+void plat_set_break_handler(void (*handler)()) { sim.break_handler = handler; }
+
+std::int16_t plat_argc() { return static_cast<std::int16_t>(sim.args.size()); }
+const char* plat_argv(std::int16_t index) { return sim.args.at(index).c_str(); }
+const char* plat_getenv(const char* name) {
+    auto it = sim.env.find(name);
+    return it == sim.env.end() ? nullptr : it->second.c_str();
+}
+std::uint32_t plat_clock_ms() {
+    if (++sim.clock_reads > MAX_CLOCK_READS)
+        throw std::runtime_error("the program read the clock endlessly");
+    std::uint32_t now = sim.clock;
+    sim.clock += sim.clock_step;
+    return now;
+}
+void plat_write_stdout(const char* text, std::uint16_t length) { sim.out.append(text, length); }
+void plat_exit(std::int16_t code) { throw SimExit{code}; }
+void* plat_alloc(std::uint16_t bytes) {
+    ++sim.allocations;
+    if (sim.allocations == sim.fail_allocation) return nullptr;
+    void* block = std::malloc(bytes == 0 ? 1 : bytes);
+    sim.live_blocks.insert(block);
+    return block;
+}
+void plat_free(void* block) {
+    if (block == nullptr) return;
+    if (sim.live_blocks.erase(block) == 0)
+        throw std::logic_error("plat_free of a block that is not allocated");
+    std::free(block);
+}
+
+namespace {
+struct SimFile {
+    std::string data;
+    std::size_t at = 0;
+    bool open = false;
+};
+std::vector<SimFile> open_files;
+}  // namespace
+
+std::int16_t plat_file_open(const char* path) {
+    sim.opened.push_back(path);
+    auto it = sim.files.find(path);
+    if (it == sim.files.end()) return -1;
+    open_files.push_back({it->second, 0, true});
+    return static_cast<std::int16_t>(open_files.size() - 1);
+}
+std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
+    SimFile& f = open_files.at(handle);
+    if (!f.open) throw std::logic_error("read of a closed file");
+    std::size_t n = std::min<std::size_t>(bytes, f.data.size() - f.at);
+    std::memcpy(to, f.data.data() + f.at, n);
+    f.at += n;
+    return static_cast<std::int16_t>(n);
+}
+void plat_file_close(std::int16_t handle) { open_files.at(handle).open = false; }
+char plat_path_list_separator() { return sim.path_sep; }
+char plat_dir_separator() { return sim.dir_sep; }
+
+// ---- test control ----------------------------------------------------------
+
+void sim_reset() {
+    for (void* block : sim.live_blocks) std::free(block);
+    sim = SimMachine{};
+    for (int i = 0; i < 2000; ++i) {
+        sim.video[2 * i] = ' ';
+        sim.video[2 * i + 1] = 0x07;
+    }
+    open_files.clear();
+}
+
+void sim_keys(std::initializer_list<int> codes) {
+    for (int code : codes) sim.keys.push_back(bios_word(code));
+}
+
+void sim_type(const std::string& text) {
+    for (unsigned char c : text) sim.keys.push_back(c);
+}
+
+SimResult sim_run(void (*entry)()) {
+    SimResult result;
+    try {
+        entry();
+    } catch (const SimExit& e) {
+        result.exited = true;
+        result.code = e.code;
+    } catch (const SimOutOfKeys&) {
+        result.out_of_keys = true;
+    }
+    return result;
+}
+
+std::string sim_text(int row, int left, int right) {
+    std::string s;
+    for (int col = left; col <= right; ++col) s += cp437_to_utf8(sim_char(row, col));
+    return s;
+}
+
+std::string sim_attrs(int row, int left, int right) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string s;
+    for (int col = left; col <= right; ++col) {
+        if (col > left) s += ' ';
+        std::uint8_t a = sim_attr(row, col);
+        s += hex[a >> 4];
+        s += hex[a & 15];
+    }
+    return s;
+}
+
+std::uint8_t sim_char(int row, int col) { return sim.video[(row - 1) * 160 + (col - 1) * 2]; }
+std::uint8_t sim_attr(int row, int col) { return sim.video[(row - 1) * 160 + (col - 1) * 2 + 1]; }
+
+void sim_put_text(int row, int col, const std::string& ascii, std::uint8_t attr) {
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        int at = (row - 1) * 160 + (col - 1 + static_cast<int>(i)) * 2;
+        sim.video[at] = static_cast<std::uint8_t>(ascii[i]);
+        sim.video[at + 1] = attr;
+    }
+}
+
+void sim_pattern() {
+    for (int i = 0; i < 2000; ++i) {
+        sim.video[2 * i] = static_cast<std::uint8_t>('!' + i % 90);
+        sim.video[2 * i + 1] = static_cast<std::uint8_t>(i % 251 + 1);
+    }
+}
+
+int sim_count(SimPortEvent::Kind kind, std::uint16_t port) {
+    int n = 0;
+    for (const SimPortEvent& e : sim.ports)
+        if (e.kind == kind && (port == 0 || e.port == port)) ++n;
+    return n;
+}

@@ -1,0 +1,189 @@
+#include "cells.h"
+
+#include "../platform/platform.h"
+#include "text.h"
+
+std::uint16_t scr_video_seg = 0xB800;
+bool scr_retrace_sync = false;
+
+namespace {
+
+constexpr std::uint16_t CGA_STATUS = 0x3DA;
+constexpr std::uint16_t CGA_MODE = 0x3D8;
+constexpr std::uint8_t STATUS_RETRACE = 0x01;    // horizontal or vertical
+constexpr std::uint8_t STATUS_VERTICAL = 0x08;
+constexpr std::uint8_t MODE_TEXT80_BLANKED = 0x25;
+constexpr std::int16_t ROW_BYTES = SCREEN_COLS * 2;
+
+// On a CGA, block transfers run with the display blanked, started in a
+// vertical retrace so the switch-off does not show as snow.
+void scr_block_begin() {
+    if (!scr_retrace_sync) return;
+    while ((plat_in_port(CGA_STATUS) & STATUS_VERTICAL) == 0) {
+    }
+    plat_out_port(CGA_MODE, MODE_TEXT80_BLANKED);
+}
+
+void scr_block_end() {
+    if (!scr_retrace_sync) return;
+    plat_out_port(CGA_MODE, plat_bios_crt_mode());
+}
+
+// A rectangle cut to the screen; empty when nothing of it is on the screen.
+struct Span {
+    std::int16_t top, left, bottom, right;
+    bool empty() const { return top > bottom || left > right; }
+    std::uint16_t cols() const { return static_cast<std::uint16_t>(right - left + 1); }
+};
+
+Span clip(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right) {
+    Span s{top < 1 ? std::int16_t(1) : top, left < 1 ? std::int16_t(1) : left,
+           bottom > SCREEN_ROWS ? SCREEN_ROWS : bottom,
+           right > SCREEN_COLS ? SCREEN_COLS : right};
+    return s;
+}
+
+std::uint16_t offset_of(std::int16_t row, std::int16_t col) {
+    return static_cast<std::uint16_t>(scr_cell_offset(row, col));
+}
+
+// Stores word into the cells of one row from col to col + count - 1,
+// skipping whatever lies off the screen.
+void fill_run(std::int16_t row, std::int16_t col, std::int16_t count, std::uint16_t word) {
+    if (row < 1 || row > SCREEN_ROWS) return;
+    std::int16_t last = static_cast<std::int16_t>(col + count - 1);
+    if (col < 1) col = 1;
+    if (last > SCREEN_COLS) last = SCREEN_COLS;
+    if (col > last) return;
+    plat_video_fill(scr_video_seg, offset_of(row, col), word,
+                    static_cast<std::uint16_t>(last - col + 1));
+}
+
+// Copies between a cell block laid out for the whole rectangle and the
+// on-screen part of it.
+template <typename Copy>
+void walk_block(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+                Copy copy) {
+    Span s = clip(top, left, bottom, right);
+    if (s.empty()) return;
+    std::uint16_t block_row = static_cast<std::uint16_t>((right - left + 1) * 2);
+    std::uint16_t at = static_cast<std::uint16_t>((s.top - top) * block_row + (s.left - left) * 2);
+    std::uint16_t video = offset_of(s.top, s.left);
+    scr_block_begin();
+    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
+        copy(video, at, static_cast<std::uint16_t>(s.cols() * 2));
+        video = static_cast<std::uint16_t>(video + ROW_BYTES);
+        at = static_cast<std::uint16_t>(at + block_row);
+    }
+    scr_block_end();
+}
+
+}  // namespace
+
+std::int16_t scr_cell_offset(std::int16_t row, std::int16_t col) {
+    return static_cast<std::int16_t>(row * 160 + col * 2 - 162);
+}
+
+void scr_init() {
+    std::uint8_t mode = plat_get_video_mode();
+    if (mode != 2 && mode != 3 && mode != 7) plat_set_video_mode(3);
+    plat_select_page(0);
+    bool ega_or_vga = plat_ega_info() != 0x10;
+    if (plat_get_video_mode() == 7) {
+        scr_video_seg = 0xB000;
+    } else if (!ega_or_vga) {
+        scr_retrace_sync = true;
+    }
+}
+
+void scr_fill(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+              std::int16_t ch, std::int16_t attr) {
+    Span s = clip(top, left, bottom, right);
+    if (s.empty()) return;
+    std::uint16_t word = static_cast<std::uint16_t>(((attr & 0xFF) << 8) | (ch & 0xFF));
+    std::uint16_t video = offset_of(s.top, s.left);
+    scr_block_begin();
+    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
+        plat_video_fill(scr_video_seg, video, word, s.cols());
+        video = static_cast<std::uint16_t>(video + ROW_BYTES);
+    }
+    scr_block_end();
+}
+
+void scr_paint(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+               std::int16_t attr) {
+    Span s = clip(top, left, bottom, right);
+    if (s.empty()) return;
+    std::uint16_t video = offset_of(s.top, s.left);
+    scr_block_begin();
+    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
+        plat_video_paint(scr_video_seg, video, static_cast<std::uint8_t>(attr), s.cols());
+        video = static_cast<std::uint16_t>(video + ROW_BYTES);
+    }
+    scr_block_end();
+}
+
+void scr_save(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+              std::uint8_t* block) {
+    walk_block(top, left, bottom, right,
+               [block](std::uint16_t video, std::uint16_t at, std::uint16_t bytes) {
+                   plat_video_read(scr_video_seg, video, block + at, bytes);
+               });
+}
+
+void scr_restore(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+                 const std::uint8_t* block) {
+    walk_block(top, left, bottom, right,
+               [block](std::uint16_t video, std::uint16_t at, std::uint16_t bytes) {
+                   plat_video_write(scr_video_seg, video, block + at, bytes);
+               });
+}
+
+void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+               std::int16_t style, std::int16_t attr) {
+    if (bottom - top < 2 || right - left < 1) return;
+    // top-left, horizontal, top-right, vertical, bottom-left, bottom-right
+    static const std::uint8_t double_lines[6] = {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
+    static const std::uint8_t single_lines[6] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
+    const std::uint8_t* g = style == 0 ? double_lines : single_lines;
+    std::uint16_t a = static_cast<std::uint16_t>((attr & 0xFF) << 8);
+    std::int16_t inner = static_cast<std::int16_t>(right - left - 1);
+    scr_block_begin();
+    fill_run(top, left, 1, a | g[0]);
+    fill_run(top, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
+    fill_run(top, right, 1, a | g[2]);
+    for (std::int16_t row = static_cast<std::int16_t>(top + 1); row < bottom; ++row) {
+        fill_run(row, left, 1, a | g[3]);
+        fill_run(row, right, 1, a | g[3]);
+    }
+    fill_run(bottom, left, 1, a | g[4]);
+    fill_run(bottom, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
+    fill_run(bottom, right, 1, a | g[5]);
+    scr_block_end();
+}
+
+void scr_puts(std::int16_t row, std::int16_t col, const char* text) {
+    std::int16_t offset = scr_cell_offset(row, col);
+    for (; *text != '\0'; ++text, offset = static_cast<std::int16_t>(offset + 2)) {
+        if (offset < 0) continue;
+        if (offset >= SCREEN_ROWS * ROW_BYTES) return;
+        std::uint8_t ch = static_cast<std::uint8_t>(*text);
+        if (!scr_retrace_sync) {
+            plat_video_poke(scr_video_seg, static_cast<std::uint16_t>(offset), ch);
+            continue;
+        }
+        // Store at the start of a retrace interval, where it cannot show as snow.
+        plat_interrupts_off();
+        while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) != 0) {
+        }
+        while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) == 0) {
+        }
+        plat_video_poke(scr_video_seg, static_cast<std::uint16_t>(offset), ch);
+        plat_interrupts_on();
+    }
+}
+
+void scr_center(std::int16_t row, std::int16_t col, const char* text) {
+    std::int16_t len = str_len(text);
+    scr_puts(row, static_cast<std::int16_t>(col - len / 2), text);
+}

@@ -1,0 +1,41 @@
+// The hardware cursor, single-cell recolouring and the keyboard.
+#pragma once
+
+#include <cstdint>
+
+// Key codes: a character 1-255, or 256 + the BIOS scan code.
+constexpr std::int16_t KEY_ENTER = 13;
+constexpr std::int16_t KEY_ESC = 27;
+constexpr std::int16_t KEY_F1 = 256 + 0x3B;
+constexpr std::int16_t KEY_HOME = 256 + 0x47;
+constexpr std::int16_t KEY_UP = 256 + 0x48;
+constexpr std::int16_t KEY_LEFT = 256 + 0x4B;
+constexpr std::int16_t KEY_RIGHT = 256 + 0x4D;
+constexpr std::int16_t KEY_END = 256 + 0x4F;
+constexpr std::int16_t KEY_DOWN = 256 + 0x50;
+
+// The start line that hides the cursor.
+constexpr std::int16_t CURSOR_HIDDEN_START = 0x20;
+
+// The cursor shape remembered at the first cur_hide or cur_show; -1 while
+// nothing is remembered.
+extern std::int16_t cur_saved_start;
+extern std::int16_t cur_saved_end;
+
+void cur_get(std::int16_t* row, std::int16_t* col, std::int16_t* start,
+             std::int16_t* end);
+void cur_goto(std::int16_t row, std::int16_t col);
+void cur_hide();
+void cur_show();
+
+// Gives the cell the attribute, keeps its character; the cursor is left
+// on the cell. A cell off the screen is left alone.
+void cell_recolor(std::int16_t row, std::int16_t col, std::int16_t attr);
+// The text's characters, then its hotkey character (index from 0) recoloured.
+void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey,
+                     std::int16_t attr, const char* text);
+
+std::int16_t kbd_getkey();
+void kbd_flush();
+// Installed as the Ctrl-Break handler: the program carries on.
+void break_handler();

@@ -1,0 +1,50 @@
+// Small string helpers for code that runs without a C library.
+#pragma once
+
+#include <cstdint>
+
+inline std::int16_t str_len(const char* s) {
+    std::int16_t n = 0;
+    while (s[n] != '\0') ++n;
+    return n;
+}
+
+// Only a to z change, as on the PC's code page.
+inline char up_char(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Copies at most limit characters of from, always terminating to.
+// to must have room for limit + 1 bytes.
+inline void str_copy(char* to, const char* from, std::int16_t limit) {
+    std::int16_t i = 0;
+    for (; i < limit && from[i] != '\0'; ++i) to[i] = from[i];
+    to[i] = '\0';
+}
+
+// Appends from to the string in to, keeping the whole at most limit
+// characters; to must have room for limit + 1 bytes.
+inline void str_append(char* to, const char* from, std::int16_t limit) {
+    std::int16_t n = str_len(to);
+    if (n < limit) str_copy(to + n, from, static_cast<std::int16_t>(limit - n));
+}
+
+// Writes value in decimal into to (room for 7 bytes) and returns to.
+inline char* int_to_text(std::int16_t value, char* to) {
+    char digits[6];
+    std::int16_t n = 0;
+    std::int32_t v = value;
+    bool negative = v < 0;
+    if (negative) v = -v;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    char* out = to;
+    if (negative) *out++ = '-';
+    while (n > 0) *out++ = digits[--n];
+    *out = '\0';
+    return to;
+}

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages that the build and the tests need, when one
+# is missing. Run as root on a fresh machine; elsewhere it only reports.
+set -e
+
+# One package a line; each part of the tree adds what it needs.
+PACKAGES="
+cmake
+make
+g++
+g++-multilib
+libgtest-dev
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" != 0 ]; then
+    echo "missing packages:$missing (run 'make deps' as root, or install them)" >&2
+    exit 0
+fi
+echo "installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# shellcheck disable=SC2086
+apt-get install -y -qq --no-install-recommends $missing >/dev/null
