@@ -11,6 +11,15 @@ SimMachine sim;
 
 namespace {
 
+// A run stopped for want of a key leaves its windows allocated; they are
+// freed at the next reset, and the last run's at exit.
+struct FreeLeftBlocks {
+    ~FreeLeftBlocks() {
+        for (void* block : sim.live_blocks) std::free(block);
+        sim.live_blocks.clear();
+    }
+} free_left_blocks;
+
 constexpr int MAX_EMPTY_POLLS = 1000;
 constexpr std::uint64_t MAX_CLOCK_READS = 50'000'000;
 
