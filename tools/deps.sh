@@ -10,6 +10,8 @@ make
 g++
 g++-multilib
 libgtest-dev
+tmux
+dosbox
 "
 
 missing=""
