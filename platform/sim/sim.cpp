@@ -38,7 +38,7 @@ std::uint16_t cursor_offset() {
 
 // The BIOS word of a key code as kbd_getkey returns it.
 int bios_word(int code) {
-    if (code == SIM_CTRL_BREAK) return code;
+    if (code == SIM_CTRL_BREAK || code == SIM_LATER) return code;
     if (code >= 256) return (code - 256) << 8;
     return code & 0xFF;
 }
@@ -54,8 +54,16 @@ void take_breaks() {
     }
 }
 
+// A status check at a pause in the typing finds no key, once.
+bool at_pause() {
+    if (sim.keys.empty() || sim.keys.front() != SIM_LATER) return false;
+    sim.keys.pop_front();
+    return true;
+}
+
 int next_key() {
     take_breaks();
+    while (at_pause()) take_breaks();
     if (sim.keys.empty()) throw SimOutOfKeys();
     int word = sim.keys.front();
     sim.keys.pop_front();
@@ -152,11 +160,13 @@ void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte)
 }
 
 bool plat_key_waiting() {
+    if (at_pause()) return false;
     if (!sim.keys.empty() && sim.keys.front() != SIM_CTRL_BREAK) {
         sim.empty_polls = 0;
         return true;
     }
     take_breaks();
+    if (at_pause()) return false;
     if (!sim.keys.empty()) return true;
     if (++sim.empty_polls >= MAX_EMPTY_POLLS) throw SimOutOfKeys();
     return false;
@@ -168,6 +178,7 @@ std::uint16_t plat_read_key() {
 bool plat_console_ready() {
     if (sim.console_scan >= 0) return true;
     take_breaks();
+    if (at_pause()) return false;
     return !sim.keys.empty();
 }
 std::uint8_t plat_console_read() {

@@ -23,6 +23,11 @@ struct SimPortEvent {
 
 // A queue entry that is not a key: DOS sees Ctrl-Break.
 constexpr int SIM_CTRL_BREAK = -1;
+// A queue entry that is not a key: a pause in the typing. The next check
+// for a waiting key (BIOS or DOS) finds none; the keys after it come then.
+// Keys before it are typed ahead, and a program's start-up flush drops
+// them; keys after it reach the program's first wait for a key.
+constexpr int SIM_LATER = -2;
 
 struct SimMachine {
     std::uint8_t video[4000];

@@ -89,6 +89,14 @@ TEST_F(CursorKeysTest, FlushDropsWaitingKeysIncludingExtendedOnes) {
     kbd_flush();   // nothing waiting: returns at once
 }
 
+TEST_F(CursorKeysTest, FlushStopsWhereTheTypingPauses) {
+    sim_keys({'a', KEY_F1, SIM_LATER, 'b', SIM_LATER, 'c'});
+    kbd_flush();
+    EXPECT_EQ(kbd_getkey(), 'b');
+    kbd_flush();
+    EXPECT_EQ(kbd_getkey(), 'c');
+}
+
 TEST_F(CursorKeysTest, BreakHandlerKeepsTheProgramRunning) {
     plat_set_break_handler(break_handler);
     sim_keys({SIM_CTRL_BREAK, 'x'});

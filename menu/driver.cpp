@@ -1,0 +1,172 @@
+// The run of the menu program, from start-up to exit code.
+#include "driver.h"
+
+#include "../platform/platform.h"
+#include "../screen/cells.h"
+#include "../screen/cursor_keys.h"
+#include "../screen/dialog.h"
+#include "../screen/text.h"
+#include "help.h"
+#include "hotkeys.h"
+#include "menu_file.h"
+#include "menu_select.h"
+#include "window_settings.h"
+
+SavedCursor saved_cursor = {1, 1, 0, 0};
+
+namespace {
+
+// Room for a menu file name as typed plus ".mnu", and for a directory
+// from PATH in front of it. A longer name can't be opened.
+constexpr std::int16_t NAME_MAX = 127;
+constexpr std::int16_t PATH_MAX_LEN = 255;
+
+char file_name[NAME_MAX + 5];
+bool name_cut;
+MenuMarkers markers;
+MenuRead menu_read;
+
+bool has_dot(const char* s) {
+    for (; *s != '\0'; ++s)
+        if (*s == '.') return true;
+    return false;
+}
+
+// The first argument, with ".mnu" added when it has no dot at all.
+void form_file_name(const char* arg) {
+    name_cut = str_len(arg) > NAME_MAX;
+    str_copy(file_name, arg, NAME_MAX);
+    if (!has_dot(file_name)) str_append(file_name, ".mnu", NAME_MAX + 4);
+}
+
+// The message text followed by the file name in capitals.
+[[noreturn]] void report_file_error(const char* text) {
+    char message[ERROR_TEXT_MAX + 1];
+    str_copy(message, text, ERROR_TEXT_MAX);
+    std::int16_t at = str_len(message);
+    for (std::int16_t i = 0; file_name[i] != '\0' && at < ERROR_TEXT_MAX; ++i)
+        message[at++] = up_char(file_name[i]);
+    message[at] = '\0';
+    report_error(message);
+}
+
+bool ends_directory(char c) { return c == '\\' || c == '/' || c == ':'; }
+
+// Tries the file under each directory named in PATH, in order; -1 when
+// none has it.
+std::int16_t open_on_path() {
+    const char* path = plat_getenv("PATH");
+    if (path == nullptr) return -1;
+    char list_sep = plat_path_list_separator();
+    char full[PATH_MAX_LEN + 1];
+    while (*path != '\0') {
+        std::int16_t len = 0;
+        while (path[len] != '\0' && path[len] != list_sep) ++len;
+        if (len > 0 && len + 1 + str_len(file_name) <= PATH_MAX_LEN) {
+            str_copy(full, path, len);
+            if (!ends_directory(path[len - 1])) {
+                full[len] = plat_dir_separator();
+                full[len + 1] = '\0';
+            }
+            str_append(full, file_name, PATH_MAX_LEN);
+            std::int16_t handle = plat_file_open(full);
+            if (handle >= 0) return handle;
+        }
+        path += len;
+        if (*path == list_sep) ++path;
+    }
+    return -1;
+}
+
+std::int16_t open_menu_file() {
+    if (name_cut) return -1;
+    std::int16_t handle = plat_file_open(file_name);
+    return handle >= 0 ? handle : open_on_path();
+}
+
+[[noreturn]] void report_read_error(const MenuRead& r) {
+    char message[ERROR_TEXT_MAX + 1];
+    char number[8];
+    str_copy(message, "Invalid Parameter!  ", ERROR_TEXT_MAX);
+    if (r.error == ReadError::bad_window_field) {
+        str_append(message, r.field, ERROR_TEXT_MAX);
+    } else if (r.error == ReadError::option_too_long) {
+        str_append(message, "Option ", ERROR_TEXT_MAX);
+        str_append(message, int_to_text(r.option, number), ERROR_TEXT_MAX);
+        str_append(message, " text is too long!", ERROR_TEXT_MAX);
+    } else {
+        str_append(message, "Title text is too long!", ERROR_TEXT_MAX);
+    }
+    report_error(message);
+}
+
+// Every program-wide record starts afresh, whatever an earlier run in the
+// same process left.
+void start_records() {
+    box_attr = 30;
+    hotkey_attr = 28;
+    title_attr = 31;
+    option_attr = 27;
+    bar_attr = 57;
+    window_settings = WINDOW_DEFAULTS;
+    menu_title[0] = '\0';
+    clear_options();
+    form_markers(&markers, nullptr);
+}
+
+// Shows the menu until it ends the program: an option's action, or Esc
+// when Esc may end it.
+void run_menu(std::int16_t n, std::int16_t top) {
+    for (;;) {
+        std::int16_t result = menu_select(n, menu_choices, top, 40);
+        if ((result == 0) == (window_settings.esc_exits == 1)) return;
+    }
+}
+
+}  // namespace
+
+void set_border(std::int16_t color) { plat_set_border(static_cast<std::uint8_t>(color)); }
+
+void exit_program(std::int16_t code) {
+    cur_goto(saved_cursor.row, saved_cursor.col);
+    cur_show();
+    kbd_flush();
+    set_border(0);
+    plat_exit(code);
+}
+
+void report_error(const char* message) {
+    box_attr = 0x4E;
+    hotkey_attr = 0x4F;
+    plat_write_stdout("\a", 1);
+    error_box(message);
+    exit_program(0);
+}
+
+void program_main() {
+    plat_set_break_handler(break_handler);
+    kbd_flush();
+    set_border(0);
+    scr_init();
+    cur_get(&saved_cursor.row, &saved_cursor.col, &saved_cursor.start, &saved_cursor.end);
+    cur_hide();
+    start_records();
+    if (plat_argc() == 0) show_help();
+
+    form_file_name(plat_argv(0));
+    if (plat_argc() == 2) form_markers(&markers, plat_argv(1));
+    std::int16_t handle = open_menu_file();
+    if (handle < 0) report_file_error("Couldn't Find ");
+    read_menu_file(handle, &markers, &menu_read);
+    plat_file_close(handle);
+    std::int16_t n = menu_read.count;
+    std::int16_t widest = auto_hotkey_pass(n, menu_read.widest);
+    if (n == MAX_OPTIONS) window_settings.esc_exits = 1;
+    if (menu_read.error != ReadError::read_ok) report_read_error(menu_read);
+    if (n == 0) report_file_error("Menu Format Error in ");
+
+    align_labels(n, widest);
+    set_menu_attrs();
+    run_menu(n, menu_top_row(n));
+    exit_program(0);
+}

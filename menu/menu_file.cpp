@@ -1,0 +1,172 @@
+#include "menu_file.h"
+
+#include "../platform/platform.h"
+#include "../screen/text.h"
+#include "hotkeys.h"
+#include "menu_select.h"
+#include "window_settings.h"
+
+namespace {
+
+constexpr char CTRL_Z = 0x1A;
+constexpr std::int16_t MAX_OPTION_LINES = 26;
+
+// The file is read in chunks into one small buffer, and handed out a byte
+// at a time with one byte of look-ahead for CR LF.
+struct FileReader {
+    std::int16_t handle;
+    std::int16_t size;      // bytes in chunk
+    std::int16_t at;        // next byte in chunk
+    bool ended;             // end of file, a read error or Ctrl-Z
+    char chunk[128];
+};
+
+FileReader reader;
+
+// The next byte without taking it; -1 at the end of the file.
+std::int16_t peek_byte() {
+    if (reader.ended) return -1;
+    if (reader.at == reader.size) {
+        reader.size = plat_file_read(reader.handle, reader.chunk, sizeof reader.chunk);
+        reader.at = 0;
+        if (reader.size <= 0) reader.ended = true;
+    }
+    if (!reader.ended && reader.chunk[reader.at] == CTRL_Z) reader.ended = true;
+    if (reader.ended) return -1;
+    return static_cast<std::uint8_t>(reader.chunk[reader.at]);
+}
+
+// Reads one line as DOS text: CR LF or LF ends it and is not kept; after
+// LINE_MAX characters it is cut. False at the end of the file.
+bool read_line(char* line) {
+    std::int16_t len = 0;
+    std::int16_t c = peek_byte();
+    if (c < 0) return false;
+    while (c >= 0 && len < LINE_MAX) {
+        ++reader.at;
+        if (c == '\n') break;
+        if (c == '\r' && peek_byte() == '\n') {
+            ++reader.at;
+            break;
+        }
+        line[len++] = static_cast<char>(c);
+        c = peek_byte();
+    }
+    line[len] = '\0';
+    return true;
+}
+
+// Whether line begins with word, without regard to case, over the length
+// of word (which is in capitals).
+bool begins_with(const char* line, const char* word) {
+    for (; *word != '\0'; ++line, ++word)
+        if (up_char(*line) != *word) return false;
+    return true;
+}
+
+bool is_separator(char c) { return c == '\t' || c == ',' || c == '\n'; }
+
+// Copies field number index (from 0) of line into to; separators in a
+// row count as one. False when the line has no such field.
+bool line_field(const char* line, std::int16_t index, char* to) {
+    for (;;) {
+        while (is_separator(*line)) ++line;
+        if (*line == '\0') return false;
+        std::int16_t len = 0;
+        while (line[len] != '\0' && !is_separator(line[len])) ++len;
+        if (index == 0) {
+            str_copy(to, line, len);
+            return true;
+        }
+        line += len;
+        --index;
+    }
+}
+
+void read_window_line(const char* line, MenuRead* r) {
+    char field[LINE_MAX + 1];
+    for (std::int16_t i = 1; line_field(line, i, field); ++i) {
+        if (parse_window_field(field) != 0) {
+            r->error = ReadError::bad_window_field;
+            str_copy(r->field, field, LINE_MAX);
+            return;
+        }
+    }
+}
+
+void read_title_line(const char* line, MenuRead* r) {
+    char title[LINE_MAX + 1];
+    if (!line_field(line, 1, title)) title[0] = '\0';
+    str_copy(menu_title, title, TITLE_MAX);
+    window_settings.title_rows = 3;
+    if (str_len(title) > TITLE_MAX) r->error = ReadError::title_too_long;
+}
+
+// Option n; the counter moves on only when the option was taken.
+bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
+    char text[LINE_MAX + 1];
+    char hotkey[LINE_MAX + 1];
+    if (!line_field(line, 1, text)) text[0] = '\0';
+    bool prefixed = window_settings.prefix_width == 3;
+    if (str_len(text) > OPTION_TEXT_MAX - (prefixed ? 3 : 0)) {
+        r->error = ReadError::option_too_long;
+        r->option = n;
+        return false;
+    }
+    char* label = option_labels[n - 1];
+    label[0] = '\0';
+    if (prefixed) {
+        char prefix[4] = {static_cast<char>('@' + n), ' ', ' ', '\0'};
+        str_copy(label, prefix, 3);
+    }
+    str_append(label, text, LABEL_MAX);
+    std::int16_t len = str_len(label);
+    if (len > r->widest) r->widest = len;
+    hotkey_field(n, label, len, line_field(line, 2, hotkey) ? hotkey : nullptr);
+    return true;
+}
+
+}  // namespace
+
+void form_markers(MenuMarkers* markers, const char* name) {
+    char upper[MENU_NAME_MAX + 1];
+    str_copy(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX);
+    for (char* c = upper; *c != '\0'; ++c) *c = up_char(*c);
+    str_copy(markers->start, ":", 1);
+    str_append(markers->start, upper, MENU_NAME_MAX + 1);
+    str_copy(markers->end, ":END_", 5);
+    str_append(markers->end, upper, MENU_NAME_MAX + 5);
+}
+
+void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r) {
+    reader.handle = handle;
+    reader.size = 0;
+    reader.at = 0;
+    reader.ended = false;
+    r->error = ReadError::read_ok;
+    r->option = 0;
+    r->field[0] = '\0';
+    r->widest = 0;
+
+    bool in_block = false;
+    std::int16_t counter = 0;   // the next option's number; 0 before any block
+    char line[LINE_MAX + 1];
+    while (r->error == ReadError::read_ok && read_line(line)) {
+        if (in_block && !begins_with(line, markers->end)) {
+            if (begins_with(line, "WINDOW")) {
+                read_window_line(line, r);
+            } else if (begins_with(line, "TITLE")) {
+                read_title_line(line, r);
+            } else if (begins_with(line, "OPTION") && counter <= MAX_OPTION_LINES) {
+                if (read_option_line(line, counter, r)) ++counter;
+            }
+        }
+        if (begins_with(line, markers->start)) {
+            in_block = true;
+            counter = 1;
+        } else if (begins_with(line, markers->end)) {
+            in_block = false;
+        }
+    }
+    r->count = counter > 0 ? static_cast<std::int16_t>(counter - 1) : 0;
+}

@@ -1,0 +1,35 @@
+// The menu file: blocks of keyword lines between a start and an end
+// marker, read once from top to bottom into the program's menu records.
+#pragma once
+
+#include <cstdint>
+
+// A line is cut after this many characters; the rest is read as a line
+// of its own.
+constexpr std::int16_t LINE_MAX = 79;
+// A menu name counts with its first 15 characters.
+constexpr std::int16_t MENU_NAME_MAX = 15;
+constexpr std::int16_t TITLE_MAX = 55;
+constexpr std::int16_t OPTION_TEXT_MAX = 25;
+
+struct MenuMarkers {
+    char start[MENU_NAME_MAX + 2];   // ":" + name
+    char end[MENU_NAME_MAX + 6];     // ":END_" + name
+};
+
+enum class ReadError : std::int16_t { read_ok, bad_window_field, option_too_long, title_too_long };
+
+struct MenuRead {
+    std::int16_t count;             // options in the last block read
+    ReadError error;
+    std::int16_t option;            // the option whose text was too long
+    char field[LINE_MAX + 1];       // the rejected window field, as written
+    std::int16_t widest;            // the longest label stored, prefix included
+};
+
+// ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
+// ":END_" + NAME, the name cut to 15 characters and put in capitals.
+void form_markers(MenuMarkers* markers, const char* name);
+
+// Reads the open file to its end or to the first error.
+void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);

@@ -1,0 +1,203 @@
+#include "menu_select.h"
+
+#include "../screen/cells.h"
+#include "../screen/cursor_keys.h"
+#include "../screen/text.h"
+#include "../screen/window.h"
+#include "window_settings.h"
+
+char menu_title[MENU_TITLE_MAX + 1];
+std::int16_t title_attr = 31;
+std::int16_t option_attr = 27;
+
+namespace {
+
+constexpr std::int16_t MAX_ITEMS = 26;
+constexpr std::int16_t SHADOW_ATTR = 0x08;
+constexpr std::int16_t SINGLE_HORIZONTAL = 0xC4;
+constexpr std::int16_t SINGLE_VERTICAL = 0xB3;
+
+struct MenuLayout {
+    std::int16_t n;
+    std::int16_t cols;
+    std::int16_t half;
+    std::int16_t odd;
+    std::int16_t width;    // one label column with its margins
+    std::int16_t top;
+    std::int16_t centre;
+    std::int16_t left;
+    std::int16_t right;
+    std::int16_t first;    // the first item row
+    std::int16_t bottom;   // the box window's bottom row
+    std::int16_t row[MAX_ITEMS];
+    std::int16_t col[MAX_ITEMS];
+};
+
+void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t top,
+             std::int16_t centre) {
+    const WindowSettings& s = window_settings;
+    std::int16_t cols = s.columns;
+    m->n = n;
+    m->cols = cols;
+    m->half = static_cast<std::int16_t>(n / 2);
+    m->odd = static_cast<std::int16_t>(n % cols);
+    std::int16_t longest = 0;
+    for (std::int16_t i = 0; i < n; ++i) {
+        std::int16_t len = str_len(items[i].label);
+        if (len > longest) longest = len;
+    }
+    std::int16_t title = str_len(menu_title);
+    std::int16_t across = longest * cols > title ? static_cast<std::int16_t>(longest * cols) : title;
+    std::int16_t w = static_cast<std::int16_t>(across / cols + 8);
+    std::int16_t two = cols == 2 ? 1 : 0;
+    m->width = w;
+    m->top = top;
+    m->centre = centre;
+    m->left = static_cast<std::int16_t>(centre + two - (w / 2) * cols);
+    m->right = static_cast<std::int16_t>(m->left + cols * (w - 1));
+    m->first = static_cast<std::int16_t>(top + s.title_rows + (s.title_rows == 0 ? 1 : 0));
+    m->bottom = static_cast<std::int16_t>(m->first + n / cols + m->odd + 1);
+    for (std::int16_t i = 0; i < n; ++i) {
+        if (cols == 1 || i < m->half) {
+            m->row[i] = static_cast<std::int16_t>(m->first + i);
+            m->col[i] = static_cast<std::int16_t>(m->left + 1);
+        } else if (m->odd == 1 && i == n - 1) {
+            m->row[i] = static_cast<std::int16_t>(m->first + m->half);
+            m->col[i] = static_cast<std::int16_t>(m->left + w / 2 + 1);
+        } else {
+            m->row[i] = static_cast<std::int16_t>(m->first + i - m->half);
+            m->col[i] = static_cast<std::int16_t>(m->left + w);
+        }
+    }
+}
+
+// The shadow first, then the box with its frame, title, item area,
+// divider and labels.
+void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window** box) {
+    std::int16_t top = m.top, left = m.left, right = m.right, bottom = m.bottom;
+    if (window_settings.shadow == 1) {
+        *shadow = win_open(top, left, static_cast<std::int16_t>(bottom + 1),
+                           static_cast<std::int16_t>(right + 4), 0);
+        scr_paint(top, static_cast<std::int16_t>(right + 3), bottom,
+                  static_cast<std::int16_t>(right + 4), SHADOW_ATTR);
+        scr_paint(static_cast<std::int16_t>(bottom + 1), left, static_cast<std::int16_t>(bottom + 1),
+                  static_cast<std::int16_t>(right + 4), SHADOW_ATTR);
+    }
+    *box = win_open(static_cast<std::int16_t>(top - 1), static_cast<std::int16_t>(left - 2), bottom,
+                    static_cast<std::int16_t>(right + 2), 1, box_attr, FRAME_NONE, box_attr);
+    scr_frame(top, left, static_cast<std::int16_t>(bottom - 1), right, FRAME_DOUBLE, box_attr);
+    if (window_settings.title_rows == 3) {
+        std::int16_t row = static_cast<std::int16_t>(top + 1);
+        scr_paint(row, static_cast<std::int16_t>(left + 1), row, static_cast<std::int16_t>(right - 1),
+                  title_attr);
+        scr_center(row, static_cast<std::int16_t>(m.centre + (m.cols == 2 ? 1 : 0)), menu_title);
+        scr_fill(static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(left + 2),
+                 static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(right - 2),
+                 SINGLE_HORIZONTAL, box_attr);
+    }
+    scr_paint(m.first, static_cast<std::int16_t>(left + 1), static_cast<std::int16_t>(bottom - 2),
+              static_cast<std::int16_t>(right - 1), option_attr);
+    if (m.cols == 2 && m.n >= 2) {
+        std::int16_t mid = static_cast<std::int16_t>(left + m.width - 1);
+        scr_fill(m.first, mid, static_cast<std::int16_t>(m.first + m.half - 1), mid, SINGLE_VERTICAL,
+                 box_attr);
+    }
+    for (std::int16_t i = 0; i < m.n; ++i)
+        put_hotkey_text(m.row[i], static_cast<std::int16_t>(m.col[i] + 3), items[i].hotkey, hotkey_attr,
+                        items[i].label);
+}
+
+// The bar keeps its window of the cells beneath; closing it brings the
+// label's own colours back.
+Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
+    std::int16_t row = m.row[i], col = m.col[i];
+    std::int16_t end = static_cast<std::int16_t>(col + m.width - 3);
+    Window* bar = win_open(row, col, row, end, 0);
+    scr_paint(row, col, row, end, bar_attr);
+    cell_recolor(row, static_cast<std::int16_t>(col + 3 + item.hotkey),
+                 static_cast<std::int16_t>(bar_attr & 0xF7));
+    return bar;
+}
+
+// Left and Right step through the items in reading order, row by row,
+// in two columns; in one column they do nothing.
+std::int16_t step_across(const MenuLayout& m, std::int16_t i, std::int16_t key) {
+    std::int16_t n = m.n, h = m.half, r = m.odd;
+    if (m.cols != 2) return i;
+    if (key == KEY_LEFT) {
+        if (0 < i && i < h) return static_cast<std::int16_t>((i + h - 1) % n);
+        if (i == 0) return static_cast<std::int16_t>(n - 1);
+        if (r == 1 && i == n - r) return static_cast<std::int16_t>(i - 1);
+        return static_cast<std::int16_t>((i + h + r) % n);
+    }
+    if (h <= i && i < n - 1 - r) return static_cast<std::int16_t>((i + h + 1 + r) % n);
+    if (i == n - 1) return 0;
+    if (r == 1 && i == n - 1 - r) return static_cast<std::int16_t>(i + 1);
+    return static_cast<std::int16_t>((i + h) % n);
+}
+
+// The item the bar moves to on a key that is not a choice.
+std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
+    switch (key) {
+    case KEY_HOME: return 0;
+    case KEY_END: return static_cast<std::int16_t>(m.n - 1);
+    case KEY_UP: return static_cast<std::int16_t>((i - 1 + m.n) % m.n);
+    case KEY_DOWN: return static_cast<std::int16_t>((i + 1) % m.n);
+    case KEY_LEFT:
+    case KEY_RIGHT: return step_across(m, i, key);
+    default: return i;
+    }
+}
+
+// The first item whose hotkey character, upper-cased, is key; -1 for none.
+std::int16_t find_item(const Choice* items, std::int16_t n, std::int16_t key) {
+    for (std::int16_t i = 0; i < n; ++i)
+        if (static_cast<std::uint8_t>(up_char(items[i].label[items[i].hotkey])) == key) return i;
+    return -1;
+}
+
+}  // namespace
+
+std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
+                         std::int16_t centre) {
+    MenuLayout m;
+    lay_out(&m, n, items, top, centre);
+    Window* shadow = nullptr;
+    Window* box = nullptr;
+    draw_menu(m, items, &shadow, &box);
+
+    std::int16_t current = 0;
+    for (;;) {
+        Window* bar = show_bar(m, items[current], current);
+        const Choice& item = items[current];
+        std::int16_t key = kbd_getkey();
+        while (key == KEY_F1) {
+            if (item.help != nullptr) item.help();
+            key = kbd_getkey();
+        }
+        bool search = key >= 32 && key <= 127;
+        if (key == KEY_ENTER) {
+            // Enter types the current item's hotkey character, as a signed
+            // byte: one from 128 up matches nothing.
+            key = static_cast<signed char>(item.label[item.hotkey]);
+            search = true;
+        }
+        win_close(bar);
+
+        std::int16_t chosen = -1;
+        if (search) {
+            key = up_char(static_cast<char>(key));
+            chosen = find_item(items, n, key);
+            if (chosen < 0) continue;
+        } else if (key != KEY_ESC) {
+            current = move_bar(m, current, key);
+            continue;
+        }
+        win_close(box);
+        win_close(shadow);
+        if (chosen < 0) return 0;
+        if (items[chosen].action == nullptr) return key;
+        items[chosen].action();
+        return 0;
+    }
+}

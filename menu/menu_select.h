@@ -1,0 +1,20 @@
+// The menu on the screen: a framed list of choices in one or two columns
+// with a highlight bar, until a hotkey, Enter or Esc.
+#pragma once
+
+#include <cstdint>
+
+#include "../screen/dialog.h"
+
+constexpr std::int16_t MENU_TITLE_MAX = 55;
+
+extern char menu_title[MENU_TITLE_MAX + 1];
+extern std::int16_t title_attr;
+extern std::int16_t option_attr;
+
+// Shows items 0 to n - 1 (n from 1 to 26) with the frame's top line on row
+// top, centred on column centre. Returns 0 after Esc, or after the chosen
+// item's action has run; otherwise the chosen hotkey, upper-cased. The
+// screen is as before whenever it returns or runs an action.
+std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
+                         std::int16_t centre);

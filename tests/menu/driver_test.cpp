@@ -1,0 +1,182 @@
+#include "menu_fixture.h"
+
+namespace {
+
+using DriverTest = MenuTest;
+
+const char* const MAIN_MENU =
+    ":menu\r\n"
+    "title,Main\r\n"
+    "option,Edit\r\n"
+    "option,Print\r\n"
+    "option,Send\r\n"
+    "option,Quit\r\n"
+    ":end_menu\r\n";
+
+TEST_F(DriverTest, EachChoiceEndsWithItsNumber) {
+    struct Case {
+        std::initializer_list<int> keys;
+        int code;
+    } cases[] = {
+        {{'p'}, 2},
+        {{'Q'}, 4},
+        {{KEY_ENTER}, 1},
+        {{KEY_DOWN, KEY_DOWN, KEY_ENTER}, 3},
+        {{KEY_UP, KEY_ENTER}, 4},
+        {{'z', KEY_END, KEY_UP, KEY_ENTER}, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SimResult r = run_menu(MAIN_MENU, c.keys);
+        EXPECT_TRUE(r.exited);
+        EXPECT_EQ(r.code, c.code);
+    }
+}
+
+TEST_F(DriverTest, AfterAChoiceTheScreenCursorAndBorderAreAsBefore) {
+    sim_pattern();
+    std::string before = screen();
+    sim.cursor_row = 7;
+    sim.cursor_col = 12;
+    sim.cursor_start = 6;
+    sim.cursor_end = 7;
+    sim.border = 3;
+    SimResult r = run_menu(MAIN_MENU, {KEY_DOWN, 's', 'x', 'y'});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim.cursor_row, 7);
+    EXPECT_EQ(sim.cursor_col, 12);
+    EXPECT_EQ(sim.cursor_start, 6);
+    EXPECT_EQ(sim.cursor_end, 7);
+    EXPECT_EQ(sim.border, 0);
+    // Keys typed after the choice are not left for the next program.
+    EXPECT_TRUE(sim.keys.empty());
+    EXPECT_EQ(sim.out, "");
+}
+
+TEST_F(DriverTest, KeysTypedAheadAreDropped) {
+    sim.files["t.mnu"] = MAIN_MENU;
+    sim_keys({'q', KEY_ENTER});
+    sim.keys.push_back(SIM_LATER);
+    sim_keys({'e'});
+    SimResult r = sim_run_program({"t.mnu"});
+    EXPECT_EQ(r.code, 1);
+}
+
+TEST_F(DriverTest, CtrlBreakDoesNotEndTheMenu) {
+    SimResult r = run_menu(MAIN_MENU, {SIM_CTRL_BREAK, KEY_DOWN, SIM_CTRL_BREAK, KEY_ENTER});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(sim.breaks_seen, 2);
+}
+
+TEST_F(DriverTest, EscOnlyRedrawsTheMenuUnlessEscMayEndIt) {
+    // Without ~ the menu comes back, with the bar on the first option.
+    SimResult r = run_menu(MAIN_MENU, {KEY_DOWN, KEY_ESC});
+    EXPECT_TRUE(r.out_of_keys);
+    EXPECT_NE(sim_text(10).find("Main"), std::string::npos);
+    EXPECT_EQ(sim_attrs(12, 36, 36), "39");
+    SetUp();
+    r = run_menu(MAIN_MENU, {KEY_DOWN, KEY_ESC, KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
+
+    SetUp();
+    sim_pattern();
+    std::string before = screen();
+    r = run_menu(std::string(":menu\nwindow,~\noption,One\n"), {KEY_ESC});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(changes_since(before), "");
+
+    // 26 options: Esc ends the program too.
+    SetUp();
+    std::string menu = ":menu\n";
+    for (int i = 0; i < 26; ++i) menu += std::string("option,") + static_cast<char>('A' + i) + "\n";
+    r = run_menu(menu, {KEY_ESC});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 0);
+}
+
+struct ErrorCase {
+    const char* file;
+    std::string message;
+};
+
+class DriverErrorTest : public MenuTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(DriverErrorTest, BeepsAndShowsTheMessage) {
+    sim.files["t.mnu"] = GetParam().file;
+    expect_error({"t"}, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, DriverErrorTest,
+    ::testing::Values(
+        ErrorCase{":menu\nwindow,s,  x9,f1\noption,A\n", "Invalid Parameter!    x9"},
+        ErrorCase{":menu\noption,A\noption,12345678901234567890123456\n",
+                  "Invalid Parameter!  Option 2 text is too long!"},
+        ErrorCase{":menu\ntitle,12345678901234567890123456789012345678901234567890123456\noption,A\n",
+                  "Invalid Parameter!  Title text is too long!"},
+        ErrorCase{"option,A\n", "Menu Format Error in T.MNU"},
+        ErrorCase{":menu\n:end_menu\noption,A\n", "Menu Format Error in T.MNU"}));
+
+TEST_F(DriverErrorTest, AFileFoundNowhere) {
+    expect_error({"main"}, "Couldn't Find MAIN.MNU");
+    sim.env["PATH"] = "C:\\DOS;D:\\MENUS";
+    expect_error({"menus.d\\main"}, "Couldn't Find MENUS.D\\MAIN");
+    expect_error({"main."}, "Couldn't Find MAIN.");
+}
+
+TEST_F(DriverErrorTest, ALongMessageIsCutToTheScreen) {
+    std::string name(100, 'n');
+    expect_error({name}, "Couldn't Find " + std::string(61, 'N'));
+    sim.files["t.mnu"] = ":menu\nwindow,x" + std::string(60, 'y') + "\n";
+    expect_error({"t"}, "Invalid Parameter!  x" + std::string(54, 'y'));
+}
+
+TEST_F(DriverTest, FileNamesAndThePathSearch) {
+    struct Case {
+        std::vector<std::string> args;
+        char list_sep, dir_sep;
+        const char* path;
+        const char* found_at;
+        std::vector<std::string> tried;
+    } cases[] = {
+        {{"main"}, ';', '\\', nullptr, "main.mnu", {"main.mnu"}},
+        {{"main"}, ';', '\\', "C:\\DOS;D:\\MENUS", "D:\\MENUS\\main.mnu",
+         {"main.mnu", "C:\\DOS\\main.mnu", "D:\\MENUS\\main.mnu"}},
+        {{"main"}, ';', '\\', "A:;;C:\\;D:/", "D:/main.mnu",
+         {"main.mnu", "A:main.mnu", "C:\\main.mnu", "D:/main.mnu"}},
+        {{"main"}, ':', '/', "/bin:/usr/share/menus", "/usr/share/menus/main.mnu",
+         {"main.mnu", "/bin/main.mnu", "/usr/share/menus/main.mnu"}},
+        {{"menus.d\\main"}, ';', '\\', nullptr, "menus.d\\main", {"menus.d\\main"}},
+        {{"main."}, ';', '\\', nullptr, "main.", {"main."}},
+        {{"main.txt", "other", "third"}, ';', '\\', nullptr, "main.txt", {"main.txt"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.path_sep = c.list_sep;
+        sim.dir_sep = c.dir_sep;
+        if (c.path != nullptr) sim.env["PATH"] = c.path;
+        sim.files[c.found_at] = ":menu\noption,Go\n:other\noption,Wrong\n";
+        sim.keys.push_back(SIM_LATER);
+        sim_keys({KEY_ENTER});
+        SimResult r = sim_run_program(c.args);
+        EXPECT_EQ(r.code, 1) << c.found_at;
+        EXPECT_EQ(sim.opened, c.tried) << c.found_at;
+    }
+}
+
+TEST_F(DriverTest, AMenuNameChoosesTheBlock) {
+    sim.files["t.mnu"] =
+        ":menu\noption,Main one\noption,Main two\n:end_menu\n"
+        ":tools\noption,Tool one\n:end_tools\n";
+    SimResult r = run({"t.mnu", "Tools"}, {KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
+    // Only the tools block is shown: one option.
+    SetUp();
+    sim.files["t.mnu"] = ":tools\noption,Tool one\n:end_tools\n:menu\noption,A\noption,B\n";
+    r = run({"t.mnu", "tools"}, {KEY_UP, 'b', KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// A fresh simulated machine and fresh screen-library state for every
+// test; the menu program sets up its own records at each start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../../platform/platform.h"
+#include "../../platform/sim/sim.h"
+#include "../../screen/cells.h"
+#include "../../screen/cursor_keys.h"
+#include "../../screen/dialog.h"
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim_reset();
+        scr_video_seg = 0xB800;
+        scr_retrace_sync = false;
+        cur_saved_start = -1;
+        cur_saved_end = -1;
+        box_attr = 0x70;
+        hotkey_attr = 0x7F;
+        bar_attr = 0x07;
+    }
+
+    // Runs the program with the arguments; the keys arrive once it waits
+    // for a key, after its start-up flush.
+    SimResult run(const std::vector<std::string>& args, std::initializer_list<int> keys = {}) {
+        sim.keys.push_back(SIM_LATER);
+        sim_keys(keys);
+        return sim_run_program(args);
+    }
+
+    SimResult run_menu(const std::string& contents, std::initializer_list<int> keys = {}) {
+        sim.files["t.mnu"] = contents;
+        return run({"t.mnu"}, keys);
+    }
+
+    // Rows top to bottom, columns left to right, one text line a row.
+    static std::string picture(int top, int bottom, int left = 1, int right = 80) {
+        std::string s;
+        for (int row = top; row <= bottom; ++row) s += sim_text(row, left, right) + "\n";
+        return s;
+    }
+
+    std::string screen() const {
+        return std::string(reinterpret_cast<const char*>(sim.video), sizeof sim.video);
+    }
+
+    // The cells that differ from an earlier screen(), as "row,col" items
+    // (at most 8 of them); empty when the screens are the same.
+    std::string changes_since(const std::string& before) const {
+        std::string now = screen(), list;
+        int shown = 0;
+        for (int i = 0; i < 2000 && shown < 8; ++i)
+            if (now[2 * i] != before[2 * i] || now[2 * i + 1] != before[2 * i + 1]) {
+                list += std::to_string(i / 80 + 1) + "," + std::to_string(i % 80 + 1) + " ";
+                ++shown;
+            }
+        return list;
+    }
+
+    // Runs until the error box waits, checks its message, the beep and
+    // the error colours; then runs again and closes it with Enter: exit
+    // code 0. Files and environment stay for the second run.
+    void expect_error(const std::vector<std::string>& args, const std::string& message) {
+        std::map<std::string, std::string> files = sim.files;
+        std::map<std::string, std::string> env = sim.env;
+        SetUp();
+        sim.files = files;
+        sim.env = env;
+        SimResult r = run(args);
+        ASSERT_TRUE(r.out_of_keys) << message;
+        EXPECT_EQ(error_text(), message);
+        EXPECT_EQ(sim.out, "\a");
+        EXPECT_EQ(sim_attr(11, 40), 0x4E);
+        EXPECT_EQ(sim_attr(14, 39), 0x4F);
+        SetUp();
+        sim.files = files;
+        sim.env = env;
+        r = run(args, {KEY_ENTER});
+        EXPECT_TRUE(r.exited);
+        EXPECT_EQ(r.code, 0) << message;
+    }
+
+    // The text of the error box's message row, trimmed of the frame.
+    static std::string error_text() {
+        std::string row = sim_text(11);
+        std::size_t first = row.find("│ ");
+        std::size_t last = row.rfind(" │");
+        if (first == std::string::npos || last == std::string::npos || last <= first) return "";
+        return row.substr(first + 4, last - first - 4);
+    }
+};

@@ -1,0 +1,255 @@
+#include "../../menu/menu_select.h"
+
+#include "../../menu/window_settings.h"
+#include "../../screen/text.h"
+#include "../../screen/window.h"
+#include "menu_fixture.h"
+
+namespace {
+
+// menu_select on its own, with default settings and colours.
+class MenuSelectTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        window_settings = WINDOW_DEFAULTS;
+        menu_title[0] = '\0';
+        box_attr = 0x1E;
+        hotkey_attr = 0x1C;
+        title_attr = 0x1F;
+        option_attr = 0x1B;
+        bar_attr = 0x39;
+    }
+};
+
+const Choice three[3] = {
+    {"Alpha", 0, nullptr, nullptr},
+    {"Beta", 0, nullptr, nullptr},
+    {"Gamma", 0, nullptr, nullptr},
+};
+
+const Choice five[5] = {
+    {"Files", 0, nullptr, nullptr},
+    {"Print", 0, nullptr, nullptr},
+    {"Backup", 0, nullptr, nullptr},
+    {"Editor", 0, nullptr, nullptr},
+    {"Quit", 0, nullptr, nullptr},
+};
+
+std::int16_t three_at_10() { return menu_select(3, three, 10, 40); }
+std::int16_t five_at_8() { return menu_select(5, five, 8, 40); }
+
+TEST_F(MenuSelectTest, OneColumnLayout) {
+    ASSERT_TRUE(sim_run([] { three_at_10(); }).out_of_keys);
+    EXPECT_EQ(picture(8, 16, 31, 49),
+              "                   \n"
+              "                   \n"
+              "   ╔═══════════╗   \n"
+              "   ║   Alpha   ║   \n"
+              "   ║   Beta    ║   \n"
+              "   ║   Gamma   ║   \n"
+              "   ╚═══════════╝   \n"
+              "                   \n"
+              "                   \n");
+    EXPECT_EQ(sim_attrs(11, 34, 46), "1E 39 39 39 31 39 39 39 39 39 39 39 1E");
+    EXPECT_EQ(sim_attrs(12, 34, 46), "1E 1B 1B 1B 1C 1B 1B 1B 1B 1B 1B 1B 1E");
+    // The blank margin of the box window, and nothing outside it.
+    EXPECT_EQ(sim_attrs(9, 31, 33), "07 1E 1E");
+    EXPECT_EQ(sim_attrs(15, 47, 49), "1E 1E 07");
+    EXPECT_EQ(sim_attrs(16, 32, 32), "07");
+}
+
+TEST_F(MenuSelectTest, TwoColumnLayout) {
+    window_settings.columns = 2;
+    ASSERT_TRUE(sim_run([] { five_at_8(); }).out_of_keys);
+    EXPECT_EQ(picture(7, 13, 25, 55),
+              "                               \n"
+              "  ╔═════════════════════════╗  \n"
+              "  ║   Files    │   Backup   ║  \n"
+              "  ║   Print    │   Editor   ║  \n"
+              "  ║          Quit           ║  \n"
+              "  ╚═════════════════════════╝  \n"
+              "                               \n");
+    // The bar on the first item, columns 28 to 39.
+    EXPECT_EQ(sim_attrs(9, 27, 41), "1E 39 39 39 31 39 39 39 39 39 39 39 39 1E 1B");
+}
+
+// Which item the bar stands on after some keys: Enter then returns its
+// hotkey character (F, P, B, E, Q for the five labels, in index order).
+struct MoveCase {
+    int n;
+    int columns;
+    std::vector<int> keys;
+    char expected;
+};
+
+class BarMoveTest : public MenuSelectTest, public ::testing::WithParamInterface<MoveCase> {};
+
+std::int16_t move_n;
+
+TEST_P(BarMoveTest, EnterChoosesTheItemUnderTheBar) {
+    const MoveCase& c = GetParam();
+    window_settings.columns = static_cast<std::int16_t>(c.columns);
+    move_n = static_cast<std::int16_t>(c.n);
+    for (int key : c.keys) sim_keys({key});
+    sim_keys({KEY_ENTER});
+    std::int16_t result = -1;
+    static std::int16_t* out;
+    out = &result;
+    ASSERT_FALSE(sim_run([] { *out = menu_select(move_n, five, 8, 40); }).out_of_keys);
+    EXPECT_EQ(result, c.expected);
+}
+
+constexpr int F2 = 256 + 0x3C;
+constexpr int PGDN = 256 + 0x51;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BarMoveTest,
+    ::testing::Values(
+        // Up and Down keep to index order and wrap; Home and End.
+        MoveCase{5, 2, {}, 'F'}, MoveCase{5, 2, {KEY_DOWN}, 'P'},
+        MoveCase{5, 2, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN}, 'Q'},
+        MoveCase{5, 2, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN}, 'F'},
+        MoveCase{5, 2, {KEY_UP}, 'Q'}, MoveCase{5, 2, {KEY_END}, 'Q'},
+        MoveCase{5, 2, {KEY_END, KEY_HOME}, 'F'},
+        // Right in reading order: F B P E Q, and round again.
+        MoveCase{5, 2, {KEY_RIGHT}, 'B'}, MoveCase{5, 2, {KEY_RIGHT, KEY_RIGHT}, 'P'},
+        MoveCase{5, 2, {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT}, 'E'},
+        MoveCase{5, 2, {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT}, 'Q'},
+        MoveCase{5, 2, {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT}, 'F'},
+        // Left back through the same order.
+        MoveCase{5, 2, {KEY_LEFT}, 'Q'}, MoveCase{5, 2, {KEY_LEFT, KEY_LEFT}, 'E'},
+        MoveCase{5, 2, {KEY_LEFT, KEY_LEFT, KEY_LEFT}, 'P'},
+        MoveCase{5, 2, {KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_LEFT}, 'B'},
+        MoveCase{5, 2, {KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_LEFT}, 'F'},
+        // An even count: F B / P E.
+        MoveCase{4, 2, {KEY_RIGHT}, 'B'}, MoveCase{4, 2, {KEY_RIGHT, KEY_RIGHT}, 'P'},
+        MoveCase{4, 2, {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT}, 'F'},
+        MoveCase{4, 2, {KEY_LEFT}, 'E'}, MoveCase{4, 2, {KEY_LEFT, KEY_LEFT}, 'P'},
+        // One column: Left and Right do nothing.
+        MoveCase{3, 1, {KEY_LEFT, KEY_RIGHT}, 'F'}, MoveCase{3, 1, {KEY_UP}, 'B'},
+        // One item, in two columns: nothing moves the bar.
+        MoveCase{1, 2, {KEY_UP, KEY_DOWN, KEY_HOME, KEY_END, KEY_LEFT, KEY_RIGHT}, 'F'},
+        // Keys that are neither moves nor hotkeys.
+        MoveCase{5, 2, {F2, PGDN, 1, 200, KEY_F1, 'z'}, 'F'}));
+
+int chosen_item;
+void choose_save() { chosen_item = 1; }
+void choose_send() { chosen_item = 2; }
+std::string screen_in_action;
+void note_screen() { screen_in_action = std::string(reinterpret_cast<const char*>(sim.video), 4000); }
+
+TEST_F(MenuSelectTest, HotkeysInEitherCaseAndTheFirstOfTwoAlike) {
+    static const Choice items[3] = {
+        {"Save", 0, choose_save, nullptr},
+        {"Send", 0, choose_send, nullptr},
+        {"Exit", 1, nullptr, nullptr},
+    };
+    struct Case {
+        std::vector<int> keys;
+        int chosen;      // the action that ran, 0 for none
+        int result;
+    } cases[] = {
+        {{'x'}, 0, 'X'},
+        {{'X'}, 0, 'X'},
+        {{KEY_DOWN, KEY_DOWN, KEY_ENTER}, 0, 'X'},
+        {{'s'}, 1, 0},
+        // Enter on Send chooses Save, the first item whose hotkey is S.
+        {{KEY_DOWN, KEY_ENTER}, 1, 0},
+        {{'q', 'e', KEY_ESC}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        chosen_item = 0;
+        for (int key : c.keys) sim_keys({key});
+        static std::int16_t result;
+        SimResult r = sim_run([] { result = menu_select(3, items, 8, 40); });
+        EXPECT_FALSE(r.out_of_keys);
+        EXPECT_EQ(chosen_item, c.chosen) << c.keys.size();
+        EXPECT_EQ(result, c.result) << c.keys.size();
+    }
+}
+
+TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnCanNotBeChosen) {
+    static const Choice items[2] = {
+        {"\x82t\xE9", 0, nullptr, nullptr},
+        {"Next", 0, nullptr, nullptr},
+    };
+    sim_keys({KEY_ENTER, 0x82, 0x82 - 0x20, KEY_ESC});
+    static std::int16_t result;
+    ASSERT_FALSE(sim_run([] { result = menu_select(2, items, 8, 40); }).out_of_keys);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(sim.keys.empty());
+}
+
+int help_calls;
+std::uint8_t bar_attr_in_help;
+void count_help() {
+    ++help_calls;
+    bar_attr_in_help = sim_attr(10, 37);
+}
+
+TEST_F(MenuSelectTest, F1CallsTheItemsHelpAndTheBarStays) {
+    static const Choice items[2] = {
+        {"One", 0, nullptr, nullptr},
+        {"Two", 0, nullptr, count_help},
+    };
+    help_calls = 0;
+    sim_keys({KEY_F1, KEY_DOWN, KEY_F1, KEY_F1, KEY_ENTER});
+    static std::int16_t result;
+    ASSERT_FALSE(sim_run([] { result = menu_select(2, items, 8, 40); }).out_of_keys);
+    EXPECT_EQ(help_calls, 2);
+    EXPECT_EQ(bar_attr_in_help, 0x39);
+    EXPECT_EQ(result, 'T');
+}
+
+TEST_F(MenuSelectTest, EscAndActionsFindTheScreenAsBefore) {
+    window_settings.shadow = 1;
+    window_settings.title_rows = 3;
+    str_copy(menu_title, "Title", MENU_TITLE_MAX);
+    static const Choice items[2] = {
+        {"Look", 0, note_screen, nullptr},
+        {"Other", 0, nullptr, nullptr},
+    };
+    sim_pattern();
+    std::string before = screen();
+    sim_keys({KEY_DOWN, KEY_ESC, KEY_ENTER});
+    static std::int16_t first, second;
+    ASSERT_FALSE(sim_run([] {
+                     first = menu_select(2, items, 8, 40);
+                     // A second call starts again on the first item.
+                     second = menu_select(2, items, 8, 40);
+                 }).out_of_keys);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(screen_in_action, before);
+    EXPECT_EQ(changes_since(before), "");
+    EXPECT_TRUE(sim.live_blocks.empty());
+}
+
+TEST_F(MenuSelectTest, ShadowAndTitleInTwoColumns) {
+    window_settings.columns = 2;
+    window_settings.shadow = 1;
+    window_settings.title_rows = 3;
+    str_copy(menu_title, "Tools", MENU_TITLE_MAX);
+    sim_pattern();
+    std::string before = screen();
+    ASSERT_TRUE(sim_run([] { five_at_8(); }).out_of_keys);
+    // Frame rows 8 to 14 now; the title row 9, its separator row 10.
+    EXPECT_EQ(sim_text(9, 27, 53), "║           Tools         ║");
+    EXPECT_EQ(sim_text(10, 27, 53), "║ ─────────────────────── ║");
+    EXPECT_EQ(sim_attrs(9, 28, 28), "1F");
+    EXPECT_EQ(sim_attrs(10, 28, 29), "1E 1E");
+    EXPECT_EQ(sim_attrs(12, 28, 28), "1B");
+    // The shadow: two columns right of the box, one row under it, the
+    // characters beneath kept in dark grey.
+    for (int row = 8; row <= 15; ++row) {
+        EXPECT_EQ(sim_attrs(row, 56, 57), "08 08") << row;
+        EXPECT_EQ(sim_char(row, 56), static_cast<std::uint8_t>(before[(row - 1) * 160 + 55 * 2]));
+    }
+    EXPECT_EQ(sim_attrs(16, 27, 27), "08");
+    EXPECT_NE(sim_attrs(16, 26, 26), "08");
+    EXPECT_NE(sim_attrs(7, 56, 56), "08");
+}
+
+}  // namespace
