@@ -1,0 +1,1 @@
+#include "zt_fixture.h"

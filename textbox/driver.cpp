@@ -1,0 +1,126 @@
+// zt's entry: start-up, the pass over the arguments, the two error
+// reports, the box, and the closing beep, query and pause.
+#include "../platform/platform.h"
+#include "../screen/cells.h"
+#include "../screen/colors.h"
+#include "../screen/cursor_keys.h"
+#include "../screen/dialog.h"
+#include "../screen/text.h"
+#include "box.h"
+#include "box_layout.h"
+#include "help.h"
+#include "markers_query.h"
+#include "switches.h"
+
+BoxOptions box_options;
+char key_list[KEY_LIST_MAX + 1];
+char line_text[MAX_LINES][LINE_BUFFER];
+std::int16_t line_len[MAX_LINES];
+std::int16_t text_count;
+std::int16_t longest;
+std::int16_t marker_pos[MAX_LINES][MARKER_SLOTS];
+std::int16_t saved_row;
+std::int16_t saved_col;
+
+namespace {
+
+constexpr BoxOptions BOX_DEFAULTS = {
+    {15, 15, 15, 15, 15},   // line_colors: white
+    VALUE_UNSET,            // enhanced_color
+    14,                     // frame_color: yellow
+    1,                      // back_color: blue
+    0,                      // frame_style: double
+    2,                      // margin_rows
+    0, 0, 0,                // double_spacing, shadow, alert
+    VALUE_UNSET,            // top_row: centred
+    VALUE_UNSET,            // left_col: centred
+    -1,                     // pause: none
+    0,                      // query
+};
+
+// The rejected argument is appended to the prefix; what does not fit the
+// buffer is dropped, and the error box cuts the text to what it can show.
+constexpr std::int16_t MESSAGE_BUFFER = 130;
+char invalid_message[MESSAGE_BUFFER];
+const char INVALID_PREFIX[] = "Invalid Parameter!  ";
+const char TEXT_TOO_LONG[] = " Text segment too long (Max 70 characters)! ";
+
+void start_up() {
+    reset_box_state();
+    plat_set_break_handler(break_handler);
+    kbd_flush();
+    scr_init();
+    cur_hide();
+    box_attr = 0x4E;      // yellow on red
+    hotkey_attr = 0x4F;   // white on red
+    std::int16_t start, end;
+    cur_get(&saved_row, &saved_col, &start, &end);
+}
+
+// The cursor stays where it was at start-up: the error box puts it back.
+[[noreturn]] void report_error(const char* text) {
+    beep();
+    error_box(text);
+    cur_show();
+    plat_exit(0);
+}
+
+bool is_switch(const char* argument) { return argument[0] == '/' || argument[0] == '\0'; }
+
+// Applies every argument in order; a sixth and later text is ignored.
+// Ends the program at the first invalid switch or too long text.
+void read_arguments() {
+    for (std::int16_t i = 0; i < plat_argc(); ++i) {
+        const char* argument = plat_argv(i);
+        if (is_switch(argument)) {
+            if (parse_switch(argument, text_count) == 0) continue;
+            str_append(invalid_message, argument, MESSAGE_BUFFER - 1);
+            report_error(invalid_message);
+        }
+        if (text_count >= MAX_LINES) continue;
+        std::int16_t len = extract_markers(argument, text_count);
+        if (len > MAX_LINE_LEN) report_error(TEXT_TOO_LONG);
+        line_len[text_count] = len;
+        if (len > longest) longest = len;
+        ++text_count;
+    }
+}
+
+// The beep, the query and the wait; returns the exit code.
+std::int16_t close_box() {
+    const BoxOptions& o = box_options;
+    if (o.alert == 1) beep();
+    std::int16_t code = o.query == 1 ? query_key() : 0;
+    if (o.pause == 0)
+        kbd_getkey();
+    else if (o.pause > 0)
+        pause_tenths(o.pause);
+    cur_goto(saved_row, saved_col);
+    cur_show();
+    return code;
+}
+
+}  // namespace
+
+void reset_box_state() {
+    str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
+    box_options = BOX_DEFAULTS;
+    key_list[0] = '\0';
+    text_count = 0;
+    longest = 0;
+    for (auto& line : marker_pos)
+        for (std::int16_t& slot : line) slot = VALUE_UNSET;
+}
+
+void program_main() {
+    start_up();
+    if (plat_argc() == 0) {
+        show_help();
+        cur_goto(SCREEN_ROWS, 1);
+        cur_show();
+        plat_exit(0);
+    }
+    read_arguments();
+    if (text_count > 0) draw_box(place_box());
+    plat_exit(close_box());
+}

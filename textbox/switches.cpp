@@ -1,0 +1,120 @@
+#include "switches.h"
+
+#include "../screen/colors.h"
+#include "../screen/text.h"
+#include "box.h"
+
+namespace {
+
+constexpr std::int16_t ACCEPTED = 0;
+constexpr std::int16_t INVALID = 1;
+constexpr std::int16_t BLINK = 128;
+constexpr std::int16_t QUERY_KEYS_MAX = 75;   // taken from one /q
+
+bool takes_color(char letter) {
+    return letter == 'F' || letter == 'B' || letter == 'T' || letter == 'G' || letter == 'K' ||
+           letter == 'E';
+}
+
+bool may_blink(char letter) { return letter == 'T' || letter == 'G' || letter == 'E'; }
+
+// /q: the characters after the letter are keys, digits included. The
+// list keeps its first 79 characters, however many /q bring more.
+std::int16_t add_query_keys(const char* keys) {
+    if (keys[0] == '\0') return INVALID;
+    box_options.query = 1;
+    std::int16_t n = str_len(key_list);
+    for (std::int16_t i = 0; i < QUERY_KEYS_MAX && keys[i] != '\0' && n < KEY_LIST_MAX; ++i)
+        key_list[n++] = keys[i];
+    key_list[n] = '\0';
+    for (std::int16_t i = 0; i < n; ++i) key_list[i] = up_char(key_list[i]);
+    return ACCEPTED;
+}
+
+// /k: the screen is cleared at once; the cursor then ends at the top left.
+void clear_screen(const char* letter, std::int16_t color) {
+    set_screen_background(color, background_fill_char(letter));
+    saved_row = 1;
+    saved_col = 1;
+}
+
+std::int16_t set_frame(std::int16_t v) {
+    BoxOptions& o = box_options;
+    if (v == 0) {
+        o.frame_style = 2;
+        o.margin_rows = 0;
+    } else if (v == 1) {
+        o.frame_style = 1;
+    } else if (v == 2) {
+        o.frame_style = 0;
+    } else {
+        return INVALID;
+    }
+    return ACCEPTED;
+}
+
+// /t colours the line the next text fills, only lines 1 to 3. A value
+// that is no colour is ignored without complaint.
+std::int16_t set_line_color(std::int16_t v, std::int16_t text_index) {
+    if ((v & 0x70) != 0) return ACCEPTED;
+    if (text_index >= 3) return INVALID;
+    box_options.line_colors[text_index] = v;
+    return ACCEPTED;
+}
+
+}  // namespace
+
+std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
+    if (argument[0] == '\0' || argument[1] == '\0') return INVALID;
+    char letter = up_char(argument[1]);
+    const char* text = argument + 2;
+    if (letter == 'Q') return add_query_keys(text);
+    if (value_too_long(argument + 1)) return INVALID;
+
+    std::int16_t v = takes_color(letter) ? color_value(text) : digits_value(text);
+    // A "+" right after a matched colour name makes it blink.
+    if (may_blink(letter) && color_by_name(text) != VALUE_UNSET && argument[5] == '+')
+        v = static_cast<std::int16_t>(v + BLINK);
+
+    BoxOptions& o = box_options;
+    switch (letter) {
+    case '0': o.margin_rows = 0; break;
+    case '2': o.double_spacing = 1; break;
+    case 'A': o.alert = 1; break;
+    case 'S': o.shadow = 1; break;
+    case 'B':
+        if ((v & 0xF8) != 0) return INVALID;
+        o.back_color = v;
+        break;
+    case 'C':
+        if (v < 1 || v > 80) return INVALID;
+        o.left_col = v;
+        break;
+    case 'E':
+        if ((v & 0x70) != 0) return INVALID;
+        o.enhanced_color = v;
+        break;
+    case 'F':
+        if ((v & 0xF0) != 0) return INVALID;
+        o.frame_color = v;
+        break;
+    case 'G':
+        if ((v & 0x70) != 0) return INVALID;
+        for (std::int16_t& c : o.line_colors) c = v;
+        break;
+    case 'H': o.top_row = static_cast<std::int16_t>(saved_row + v); break;
+    case 'K':
+        if ((v & 0xF8) != 0) return INVALID;
+        clear_screen(argument + 1, v);
+        break;
+    case 'L': return set_frame(v);
+    case 'P': o.pause = v; break;
+    case 'R':
+        if (v < 1 || v > 23) return INVALID;
+        o.top_row = v;
+        break;
+    case 'T': return set_line_color(v, text_index);
+    default: return INVALID;
+    }
+    return ACCEPTED;
+}
