@@ -65,3 +65,51 @@ int unicode_to_cp437(std::uint32_t cp) {
         if (cp437_to_unicode[b] == cp) return b;
     return -1;
 }
+
+int utf8_decode(const char* in, std::size_t len, std::uint32_t* cp) {
+    if (len == 0) return 0;
+    std::uint8_t b0 = static_cast<std::uint8_t>(in[0]);
+    int need;
+    std::uint32_t value, least;
+    if (b0 < 0x80) {
+        *cp = b0;
+        return 1;
+    } else if (b0 >= 0xC2 && b0 < 0xE0) {
+        need = 1, value = b0 & 0x1F, least = 0x80;
+    } else if (b0 >= 0xE0 && b0 < 0xF0) {
+        need = 2, value = b0 & 0x0F, least = 0x800;
+    } else if (b0 >= 0xF0 && b0 < 0xF5) {
+        need = 3, value = b0 & 0x07, least = 0x10000;
+    } else {
+        return -1;
+    }
+    for (int i = 1; i <= need; ++i) {
+        if (static_cast<std::size_t>(i) >= len) return 0;
+        std::uint8_t b = static_cast<std::uint8_t>(in[i]);
+        if ((b & 0xC0) != 0x80) return -1;
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000)) return -1;
+    *cp = value;
+    return need + 1;
+}
+
+// ASCII stand-ins for codes 1-31 and 128-255, in code order.
+static const char ascii_low[] = "oo******oooodd*><|!PS_|^v><L-^v";
+static const char ascii_high[] =
+    "CueaaaaceeeiiiAA"   // 80-8F
+    "EaAooouuyOUcLYPf"   // 90-9F
+    "aiounNao?--24!<>"   // A0-AF
+    "###|++++++|+++++"   // B0-BF
+    "++++-++++++++-++"   // C0-CF
+    "+++++++++++#####"   // D0-DF
+    "aBGpSsutPTOd8fen"   // E0-EF
+    "=+><||/~o..vn2# ";  // F0-FF
+
+char cp437_to_ascii(std::uint8_t ch) {
+    if (ch == 0) return ' ';
+    if (ch < 0x20) return ascii_low[ch - 1];
+    if (ch == 0x7F) return '^';
+    if (ch < 0x80) return static_cast<char>(ch);
+    return ascii_high[ch - 0x80];
+}

@@ -14,3 +14,14 @@ std::size_t utf8_encode(std::uint32_t cp, char* out);
 std::string cp437_to_utf8(std::uint8_t ch);
 // The CP437 character showing a code point, or -1 when none does.
 int unicode_to_cp437(std::uint32_t cp);
+
+// Decodes one UTF-8 sequence from the len bytes at in. Returns the bytes it
+// takes (1-4) with the code point in *cp; 0 when the bytes so far are the
+// start of a sequence that needs more; -1 when the first byte does not
+// begin a valid sequence (overlong forms and surrogates included).
+int utf8_decode(const char* in, std::size_t len, std::uint32_t* cp);
+
+// The closest printable ASCII character to a CP437 glyph, for terminals
+// without UTF-8: lines become + - |, shades and blocks #, accented letters
+// their base letter; code 0 and 255 are blanks.
+char cp437_to_ascii(std::uint8_t ch);

@@ -1,0 +1,26 @@
+// Terminal input bytes to PC keys, over a byte buffer: the reading, and
+// the wait that tells a lone Esc from the start of a sequence, are the
+// terminal driver's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct DecodedInput {
+    enum Kind {
+        NEED_MORE,      // the bytes so far start a sequence: wait for more
+        KEY,            // a key: bios holds scan code * 256 + character
+        IGNORED,        // a sequence or byte that stands for no PC key
+        CURSOR_REPORT,  // the terminal's answer to ESC [ 6 n: row, col
+    };
+    Kind kind;
+    int used;           // bytes taken; 0 with NEED_MORE
+    std::uint16_t bios;
+    int row, col;       // 1-based, as the terminal reports them
+};
+
+// Decodes the first key of the len bytes at in. With more_coming false
+// (no more bytes arrived within the Esc wait) an unfinished sequence is
+// taken as it stands: a lone ESC is the Esc key. With utf8 false, bytes of
+// 80h and up are read as Latin-1.
+DecodedInput decode_key(const char* in, std::size_t len, bool more_coming, bool utf8);

@@ -1,0 +1,17 @@
+// What sets the two programs apart on a terminal. Each executable links
+// one definition: korven_terminal.cpp or zt_terminal.cpp.
+#pragma once
+
+struct ProgramStyle {
+    const char* name;  // in the program's own messages
+    // true: the whole run on the alternate screen, the canvas centred,
+    // and the terminal as before afterwards (the menu program).
+    // false: the normal screen, the canvas at the top left, what is drawn
+    // stays; only a window that is saved and taken away again (the error
+    // box) goes to the alternate screen.
+    bool alternate_screen;
+    const char* help_text;     // --help
+    const char* version_text;  // --version
+};
+
+extern const ProgramStyle program_style;

@@ -1,0 +1,216 @@
+#include "term_view.h"
+
+#include "../common/cp437.h"
+
+namespace {
+
+// The PC's colour order (blue 1, red 4) to the ANSI one (red 1, blue 4).
+const int ansi_of_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The VGA text palette.
+const std::uint32_t vga_rgb[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+constexpr int FG_MASK = 0x0F, BG_MASK = 0x70, BLINK = 0x80;
+
+bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' '; }
+
+// Two cells look the same: equal, or both blanks on the same background
+// (a blank shows neither its foreground nor its blinking).
+bool looks_same(const std::uint8_t* a, const std::uint8_t* b) {
+    if (a[0] == b[0] && a[1] == b[1]) return true;
+    return is_blank(a[0]) && is_blank(b[0]) && (a[1] & BG_MASK) == (b[1] & BG_MASK);
+}
+
+void append_number(std::string& out, int n) { out += std::to_string(n); }
+
+void append_color(const TermView& view, std::string& out, int color, bool background) {
+    if (view.truecolor) {
+        std::uint32_t rgb = vga_rgb[color];
+        out += background ? "48;2;" : "38;2;";
+        append_number(out, static_cast<int>(rgb >> 16));
+        out += ';';
+        append_number(out, static_cast<int>((rgb >> 8) & 0xFF));
+        out += ';';
+        append_number(out, static_cast<int>(rgb & 0xFF));
+    } else if (background) {
+        append_number(out, 40 + ansi_of_pc[color & 7]);
+    } else {
+        append_number(out, (color < 8 ? 30 : 90) + ansi_of_pc[color & 7]);
+    }
+}
+
+// The SGR that takes the terminal from its attribute to attr; for a blank
+// only the background has to match.
+void set_attr(TermView& view, int attr, bool blank, std::string& out) {
+    int from = view.attr;
+    if (from == attr) return;
+    if (from < 0) {
+        out += "\x1b[";
+        out += sgr_of_attr(view, attr);
+        out += 'm';
+        view.attr = attr;
+        return;
+    }
+    int to = blank ? (from & ~BG_MASK) | (attr & BG_MASK) : attr;
+    if (to == from) return;
+    std::string params;
+    auto add = [&params]() -> std::string& {
+        if (!params.empty()) params += ';';
+        return params;
+    };
+    if ((to & FG_MASK) != (from & FG_MASK)) append_color(view, add(), to & FG_MASK, false);
+    if ((to & BG_MASK) != (from & BG_MASK)) append_color(view, add(), (to & BG_MASK) >> 4, true);
+    if ((to & BLINK) != (from & BLINK)) add() += (to & BLINK) ? "5" : "25";
+    out += "\x1b[";
+    out += params;
+    out += 'm';
+    view.attr = to;
+}
+
+std::string cup(int row, int col) {
+    if (row == 0 && col == 0) return "\x1b[H";
+    std::string s = "\x1b[" + std::to_string(row + 1);
+    if (col != 0) s += ";" + std::to_string(col + 1);
+    return s + "H";
+}
+
+// Within the row: to col from the cursor's column.
+std::string horizontal(int from, int to) {
+    if (from == to) return "";
+    if (to == 0) return "\r";
+    int n = to > from ? to - from : from - to;
+    std::string s = "\x1b[";
+    if (n > 1) s += std::to_string(n);
+    return s + (to > from ? "C" : "D");
+}
+
+// The shortest of an absolute move, a move along the row, and a line feed
+// to the next row (never from the bottom row, where it would scroll).
+std::string move_to(const TermView& view, int row, int col) {
+    std::string best = cup(row, col);
+    if (view.cursor_row < 0 || view.cursor_col < 0) return best;
+    std::string along;
+    if (row == view.cursor_row) {
+        along = horizontal(view.cursor_col, col);
+    } else if (row == view.cursor_row + 1) {
+        along = "\n" + horizontal(view.cursor_col, col);
+    } else {
+        return best;
+    }
+    return along.size() < best.size() ? along : best;
+}
+
+void append_glyph(const TermView& view, std::uint8_t ch, std::string& out) {
+    if (view.utf8)
+        out += cp437_to_utf8(ch);
+    else
+        out += cp437_to_ascii(ch);
+}
+
+std::size_t glyph_bytes(const TermView& view, std::uint8_t ch) {
+    return view.utf8 ? cp437_to_utf8(ch).size() : 1;
+}
+
+bool needs_drawing(const TermView& view, const std::uint8_t* canvas, int cell) {
+    return view.touched[cell] &&
+           (!view.known[cell] || !looks_same(view.shown + 2 * cell, canvas + 2 * cell));
+}
+
+// Cells cell .. cell + count - 1 can be written again as they are shown,
+// with the attribute now in force, in fewer bytes than limit.
+bool cheap_to_rewrite(const TermView& view, int cell, int count, std::size_t limit) {
+    std::size_t bytes = 0;
+    for (int i = cell; i < cell + count; ++i) {
+        const std::uint8_t* shown = view.shown + 2 * i;
+        bool fits = shown[1] == view.attr ||
+                    (is_blank(shown[0]) && (shown[1] & BG_MASK) == (view.attr & BG_MASK));
+        if (!view.known[i] || !fits) return false;
+        bytes += glyph_bytes(view, shown[0]);
+        if (bytes >= limit) return false;
+    }
+    return true;
+}
+
+// Writes one canvas cell at the cursor, which stands on it.
+void put_cell(TermView& view, const std::uint8_t* from, int cell, std::string& out) {
+    set_attr(view, from[1], is_blank(from[0]), out);
+    append_glyph(view, from[0], out);
+    view.shown[2 * cell] = from[0];
+    view.shown[2 * cell + 1] = from[1];
+    view.known[cell] = true;
+    // At the last column the terminal's cursor stays or waits to wrap:
+    // take its place as unknown.
+    if (++view.cursor_col >= view.cols) view.cursor_row = view.cursor_col = -1;
+}
+
+}  // namespace
+
+std::string sgr_of_attr(const TermView& view, int attr) {
+    std::string s = "0;";
+    append_color(view, s, attr & FG_MASK, false);
+    s += ';';
+    append_color(view, s, (attr & BG_MASK) >> 4, true);
+    if (attr & BLINK) s += ";5";
+    return s;
+}
+
+void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out) {
+    bool hid_cursor = false;
+    for (int row = 0; row < CANVAS_ROWS; ++row) {
+        int term_row = view.origin_row + row;
+        if (term_row >= view.rows) break;
+        for (int col = 0; col < CANVAS_COLS; ++col) {
+            int term_col = view.origin_col + col;
+            if (term_col >= view.cols) break;
+            int cell = row * CANVAS_COLS + col;
+            if (!needs_drawing(view, canvas, cell)) continue;
+            if (!hid_cursor && view.cursor_visible) {
+                out += "\x1b[?25l";
+                view.cursor_visible = false;
+            }
+            hid_cursor = true;
+            if (term_row != view.cursor_row || term_col != view.cursor_col) {
+                std::string move = move_to(view, term_row, term_col);
+                int gap = term_col - view.cursor_col;
+                if (term_row == view.cursor_row && gap > 0 &&
+                    cheap_to_rewrite(view, cell - gap, gap, move.size())) {
+                    for (int i = cell - gap; i < cell; ++i) put_cell(view, view.shown + 2 * i, i, out);
+                } else {
+                    out += move;
+                    view.cursor_row = term_row;
+                    view.cursor_col = term_col;
+                }
+            }
+            put_cell(view, canvas + 2 * cell, cell, out);
+        }
+    }
+}
+
+void render_clear(TermView& view, std::string& out) {
+    view.attr = -1;
+    set_attr(view, 0x07, false, out);
+    out += "\x1b[2J";
+    for (int i = 0; i < CANVAS_CELLS; ++i) {
+        view.shown[2 * i] = ' ';
+        view.shown[2 * i + 1] = 0x07;
+        view.known[i] = true;
+    }
+}
+
+void render_cursor(TermView& view, int row, int col, bool visible, std::string& out) {
+    if (visible) {
+        int term_row = view.origin_row + row, term_col = view.origin_col + col;
+        if (term_row >= view.rows) term_row = view.rows - 1;
+        if (term_col >= view.cols) term_col = view.cols - 1;
+        if (term_row != view.cursor_row || term_col != view.cursor_col) {
+            out += move_to(view, term_row, term_col);
+            view.cursor_row = term_row;
+            view.cursor_col = term_col;
+        }
+    }
+    if (visible != view.cursor_visible) out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    view.cursor_visible = visible;
+}

@@ -1,0 +1,271 @@
+#include "terminal_session.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <langinfo.h>
+#include <string>
+
+#include "key_decoder.h"
+#include "program_style.h"
+#include "tty.h"
+
+Canvas canvas;
+
+namespace {
+
+constexpr int ESC_WAIT_MS = 50;       // a lone Esc: no byte follows within this
+constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a cursor query
+constexpr char ENTER_ALTERNATE[] = "\x1b[?1049h";
+constexpr char LEAVE_ALTERNATE[] = "\x1b[?1049l";
+constexpr char NO_WRAP[] = "\x1b[?7l";
+
+TermView view;         // the screen in use
+TermView normal_view;  // the normal screen's, while a window is on the alternate one
+std::uint8_t cells_at_switch[CANVAS_BYTES];
+bool on_alternate = false;
+bool utf8_input = true;
+
+std::string pending;             // input bytes not decoded yet
+std::uint32_t pending_since = 0;
+std::deque<std::uint16_t> keys;
+
+// Where the terminal's cursor stood at the start (0-based), and the canvas
+// cell that stands for it.
+int start_row = 0, start_col = 0;
+
+std::string restore_bytes() {
+    std::string s = "\x1b[0m\x1b[?7h";
+    if (on_alternate) s += LEAVE_ALTERNATE;
+    return s + "\x1b[?25h";
+}
+
+void place_canvas() {
+    int rows = CANVAS_ROWS, cols = CANVAS_COLS;
+    tty_size(&rows, &cols);
+    view.rows = rows;
+    view.cols = cols;
+    bool centred = program_style.alternate_screen;
+    view.origin_row = centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0;
+    view.origin_col = centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0;
+}
+
+bool locale_is_utf8() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+bool colorterm_is_truecolor() {
+    const char* c = std::getenv("COLORTERM");
+    return c != nullptr && (std::strcmp(c, "truecolor") == 0 || std::strcmp(c, "24bit") == 0);
+}
+
+// The alternate screen, cleared to black; the whole canvas is drawn on it.
+void show_alternate(std::string& out) {
+    out += ENTER_ALTERNATE;
+    on_alternate = true;
+    view.attr = -1;
+    view.cursor_row = view.cursor_col = -1;
+    render_clear(view, out);
+    for (bool& t : view.touched) t = true;
+    tty_set_restore(restore_bytes());
+}
+
+// Asks the terminal where its cursor is; stays at the top left when it
+// does not answer in time. Keys typed meanwhile are dropped.
+void read_start_cursor() {
+    tty_write("\x1b[6n");
+    std::uint32_t deadline = tty_now_ms() + REPORT_WAIT_MS;
+    std::string bytes;
+    for (;;) {
+        std::uint32_t now = tty_now_ms();
+        if (now >= deadline) return;
+        char b;
+        TtyEvent e = tty_wait(static_cast<int>(deadline - now), &b);
+        if (e == TtyEvent::HANGUP) return;
+        if (e != TtyEvent::BYTE) continue;
+        bytes += b;
+        while (!bytes.empty()) {
+            DecodedInput d = decode_key(bytes.data(), bytes.size(), true, utf8_input);
+            if (d.kind == DecodedInput::NEED_MORE) break;
+            bytes.erase(0, static_cast<std::size_t>(d.used));
+            if (d.kind == DecodedInput::CURSOR_REPORT && d.row >= 1 && d.col >= 1) {
+                start_row = d.row - 1;
+                start_col = d.col - 1;
+                return;
+            }
+        }
+    }
+}
+
+// The canvas cell the program's cursor stands on, except that the cell
+// that stands for the cursor's start means the start itself (which may lie
+// outside the canvas on a larger terminal).
+void cursor_target(int* row, int* col) {
+    *row = canvas.cursor_row;
+    *col = canvas.cursor_col;
+    if (program_style.alternate_screen || on_alternate) return;
+    int r = start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1;
+    int c = start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1;
+    if (*row == r && *col == c) {
+        *row = start_row;
+        *col = start_col;
+    }
+}
+
+void write_frame(std::string& out) {
+    render_changes(view, canvas.cells, out);
+    int row, col;
+    cursor_target(&row, &col);
+    render_cursor(view, row, col, (canvas.cursor_start & 0x20) == 0, out);
+}
+
+void redraw_after_resize() {
+    place_canvas();
+    std::string out;
+    view.cursor_row = view.cursor_col = -1;
+    if (on_alternate) {
+        render_clear(view, out);
+    } else {
+        for (bool& k : view.known) k = false;  // the terminal may have moved its text
+    }
+    write_frame(out);
+    tty_write(out);
+}
+
+void decode_pending(bool more_coming) {
+    while (!pending.empty()) {
+        DecodedInput d = decode_key(pending.data(), pending.size(), more_coming, utf8_input);
+        if (d.kind == DecodedInput::NEED_MORE) return;
+        pending.erase(0, static_cast<std::size_t>(d.used));
+        pending_since = tty_now_ms();
+        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+    }
+}
+
+[[noreturn]] void hang_up() {
+    tty_close();
+    std::signal(SIGHUP, SIG_DFL);
+    std::raise(SIGHUP);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+bool session_start() {
+    if (!tty_open()) return false;
+    utf8_input = locale_is_utf8();
+    view.utf8 = utf8_input;
+    view.truecolor = colorterm_is_truecolor();
+    for (int i = 0; i < CANVAS_CELLS; ++i) {
+        canvas.cells[2 * i] = ' ';
+        canvas.cells[2 * i + 1] = 0x07;
+    }
+    place_canvas();
+    std::string out = NO_WRAP;
+    if (program_style.alternate_screen) {
+        show_alternate(out);
+        out += "\x1b[?25l";
+        view.cursor_visible = false;
+    } else {
+        read_start_cursor();
+        view.cursor_row = start_row;
+        view.cursor_col = start_col;
+        canvas.cursor_row = static_cast<std::uint8_t>(start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
+        canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
+    }
+    tty_set_restore(restore_bytes());
+    tty_write(out);
+    return true;
+}
+
+void session_touch(std::uint16_t offset, std::uint32_t bytes) {
+    if (bytes == 0) return;
+    std::uint32_t last = (offset + bytes - 1) / 2;
+    for (std::uint32_t cell = offset / 2u; cell <= last && cell < CANVAS_CELLS; ++cell)
+        view.touched[cell] = true;
+}
+
+void session_saving_cells() {
+    if (on_alternate) return;
+    normal_view = view;
+    std::memcpy(cells_at_switch, canvas.cells, sizeof cells_at_switch);
+    std::string out;
+    show_alternate(out);
+    tty_write(out);
+}
+
+void session_present() {
+    std::string out;
+    write_frame(out);
+    if (!out.empty()) tty_write(out);
+}
+
+bool session_await_key(int timeout_ms) {
+    std::uint32_t start = tty_now_ms();
+    for (;;) {
+        decode_pending(true);
+        if (!keys.empty()) return true;
+        int elapsed = static_cast<int>(tty_now_ms() - start);
+        int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
+        if (!pending.empty()) {
+            int esc_left = ESC_WAIT_MS - static_cast<int>(tty_now_ms() - pending_since);
+            if (esc_left <= 0) {
+                decode_pending(false);  // nothing followed: take the bytes as they are
+                continue;
+            }
+            if (wait < 0 || esc_left < wait) wait = esc_left;
+        }
+        char b;
+        switch (tty_wait(wait, &b)) {
+        case TtyEvent::BYTE:
+            if (pending.empty()) pending_since = tty_now_ms();
+            pending += b;
+            break;
+        case TtyEvent::RESIZE:
+            redraw_after_resize();
+            break;
+        case TtyEvent::HANGUP:
+            hang_up();
+        case TtyEvent::TIMEOUT:
+            if (timeout_ms >= 0 && static_cast<int>(tty_now_ms() - start) >= timeout_ms)
+                return false;
+            break;
+        }
+    }
+}
+
+bool session_input_pending() { return !pending.empty(); }
+
+std::uint16_t session_take_key() {
+    std::uint16_t k = keys.front();
+    keys.pop_front();
+    return k;
+}
+
+void session_end(int code) {
+    std::string out;
+    if (!program_style.alternate_screen) {
+        if (on_alternate) {
+            out += LEAVE_ALTERNATE;
+            on_alternate = false;
+            view = normal_view;
+            view.attr = -1;
+            for (int i = 0; i < CANVAS_CELLS; ++i)
+                if (std::memcmp(canvas.cells + 2 * i, cells_at_switch + 2 * i, 2) != 0)
+                    view.touched[i] = true;
+        }
+        render_changes(view, canvas.cells, out);
+        int row, col;
+        cursor_target(&row, &col);
+        render_cursor(view, row, col, true, out);
+    }
+    out += restore_bytes();
+    tty_set_restore("");
+    tty_write(out);
+    tty_close();
+    std::exit(code & 0xFF);
+}

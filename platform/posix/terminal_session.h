@@ -1,0 +1,43 @@
+// One program run on the terminal: the 80 x 25 canvas that the platform
+// functions draw on as on video memory, the BIOS cursor over it, the keys,
+// and the frames that show the canvas on the terminal.
+#pragma once
+
+#include <cstdint>
+
+#include "term_view.h"
+
+struct Canvas {
+    std::uint8_t cells[CANVAS_BYTES];  // character, attribute, row by row
+    std::uint8_t cursor_row = 0, cursor_col = 0;      // 0-based
+    std::uint8_t cursor_start = 6, cursor_end = 7;    // visible at start
+};
+
+extern Canvas canvas;
+
+// Takes the terminal; false when there is none (nothing changed then).
+bool session_start();
+
+// Notes that the program wrote bytes of the canvas from offset on.
+void session_touch(std::uint16_t offset, std::uint32_t bytes);
+
+// The program is about to save canvas cells for a window it will take
+// away again.
+void session_saving_cells();
+
+// Brings the terminal up to date with the canvas: one write of the
+// changed cells and the cursor.
+void session_present();
+
+// Waits up to timeout_ms (-1: no limit, 0: only what has arrived) for a
+// key; true when one is queued.
+bool session_await_key(int timeout_ms);
+// Bytes have arrived that are not a key yet (an Esc that may start a
+// sequence).
+bool session_input_pending();
+// The next queued key as the BIOS gives it: scan code * 256 + character.
+std::uint16_t session_take_key();
+
+// Shows the last frame, puts the terminal back as it was and ends the
+// process with the exit status code.
+[[noreturn]] void session_end(int code);

@@ -1,0 +1,161 @@
+#include "tty.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int tty_fd = -1;
+termios saved_mode;
+int resize_pipe[2] = {-1, -1};
+
+// Written from the signal handler: a fixed buffer, no allocation.
+char restore_bytes[128];
+std::size_t restore_length = 0;
+
+const int fatal_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                             SIGBUS,  SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+
+void write_all(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// Only async-signal-safe calls: the display and the mode back, then the
+// signal's own action (SA_RESETHAND has put it back), on return.
+void on_fatal_signal(int sig) {
+    int saved_errno = errno;
+    if (tty_fd >= 0) {
+        write_all(tty_fd, restore_bytes, restore_length);
+        tcsetattr(tty_fd, TCSANOW, &saved_mode);
+    }
+    raise(sig);
+    errno = saved_errno;
+}
+
+// Only notes the resize; the key wait redraws.
+void on_resize(int) {
+    int saved_errno = errno;
+    char one = 1;
+    ssize_t ignored = write(resize_pipe[1], &one, 1);
+    (void)ignored;
+    errno = saved_errno;
+}
+
+void install_handlers() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_fatal_signal;
+    sa.sa_flags = SA_RESETHAND;
+    for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
+
+    sa.sa_handler = on_resize;
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &sa, nullptr);
+
+    // A closed standard output must not end the program with the terminal raw.
+    sa.sa_handler = SIG_IGN;
+    sa.sa_flags = 0;
+    sigaction(SIGPIPE, &sa, nullptr);
+}
+
+termios raw_mode(termios mode) {
+    mode.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                           ICRNL | IXON | IXOFF);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    mode.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    mode.c_cflag |= CS8;
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    return mode;
+}
+
+}  // namespace
+
+bool tty_open() {
+    int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (!isatty(fd) || tcgetattr(fd, &saved_mode) != 0 ||
+        pipe2(resize_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        close(fd);
+        return false;
+    }
+    tty_fd = fd;
+    install_handlers();
+    termios raw = raw_mode(saved_mode);
+    tcsetattr(tty_fd, TCSANOW, &raw);
+    tcflush(tty_fd, TCIFLUSH);
+    return true;
+}
+
+void tty_close() {
+    if (tty_fd < 0) return;
+    write_all(tty_fd, restore_bytes, restore_length);
+    tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
+    close(tty_fd);
+    tty_fd = -1;
+}
+
+void tty_set_restore(const std::string& bytes) {
+    // Blocked signals while the buffer changes, so the handler never sees
+    // half of it.
+    sigset_t all, old;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &old);
+    restore_length = bytes.size() < sizeof restore_bytes ? bytes.size() : sizeof restore_bytes;
+    std::memcpy(restore_bytes, bytes.data(), restore_length);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void tty_write(const std::string& bytes) {
+    if (tty_fd >= 0) write_all(tty_fd, bytes.data(), bytes.size());
+}
+
+bool tty_size(int* rows, int* cols) {
+    winsize ws;
+    if (tty_fd < 0 || ioctl(tty_fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0)
+        return false;
+    *rows = ws.ws_row;
+    *cols = ws.ws_col;
+    return true;
+}
+
+TtyEvent tty_wait(int timeout_ms, char* byte) {
+    pollfd fds[2] = {{tty_fd, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
+    int n = poll(fds, 2, timeout_ms);
+    if (n <= 0) return TtyEvent::TIMEOUT;  // EINTR too: the caller's loop waits on
+    if (fds[1].revents & POLLIN) {
+        char drain[64];
+        while (read(resize_pipe[0], drain, sizeof drain) > 0) {
+        }
+        return TtyEvent::RESIZE;
+    }
+    if (fds[0].revents & POLLIN) {
+        ssize_t got = read(tty_fd, byte, 1);
+        if (got == 1) return TtyEvent::BYTE;
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return TtyEvent::TIMEOUT;
+        return TtyEvent::HANGUP;
+    }
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return TtyEvent::HANGUP;
+    return TtyEvent::TIMEOUT;
+}
+
+std::uint32_t tty_now_ms() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint32_t>(ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
+}

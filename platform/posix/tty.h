@@ -1,0 +1,36 @@
+// The controlling terminal: raw mode and its undoing, its size, waiting
+// for a byte or a resize, and the bytes that put the display back, which
+// a fatal signal writes too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Opens /dev/tty and puts it in raw mode: no echo, no line editing, no
+// signal keys (Ctrl-C and Ctrl-Z arrive as keys), no output processing.
+// Input typed before the start is dropped. False when there is no
+// terminal; nothing is changed then.
+bool tty_open();
+
+// Writes the restore bytes and brings back the mode found at tty_open.
+// Safe to call more than once, and before tty_open.
+void tty_close();
+
+// The bytes that undo this program's changes to the display (screen,
+// cursor, colours); written by tty_close and by the fatal-signal handler.
+void tty_set_restore(const std::string& bytes);
+
+void tty_write(const std::string& bytes);
+
+// The terminal's size; false when it does not tell.
+bool tty_size(int* rows, int* cols);
+
+enum class TtyEvent { BYTE, RESIZE, TIMEOUT, HANGUP };
+
+// Waits up to timeout_ms (-1: no limit) for input or a window resize.
+// With BYTE, *byte holds the one byte read; a RESIZE is reported once per
+// burst of SIGWINCH.
+TtyEvent tty_wait(int timeout_ms, char* byte);
+
+// Milliseconds on a clock that only goes forward.
+std::uint32_t tty_now_ms();

@@ -1,0 +1,123 @@
+#include "../../platform/posix/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct KeyCase {
+    std::string bytes;
+    std::uint16_t bios;  // scan code * 256 + character
+};
+
+// The common xterm, VT220 and Linux console forms, and plain bytes.
+const KeyCase key_cases[] = {
+    {"a", 'a'},              {"\r", 13},              {"\x03", 3},  // Ctrl-C is a key
+    {"\x1a", 26},            {"\x7f", 0x0E08},        {std::string(1, '\0'), 0x0300},
+    {"\x1b[A", 0x4800},      {"\x1b[B", 0x5000},      {"\x1b[C", 0x4D00},
+    {"\x1b[D", 0x4B00},      {"\x1bOA", 0x4800},      {"\x1bOD", 0x4B00},
+    {"\x1b[H", 0x4700},      {"\x1b[F", 0x4F00},      {"\x1bOH", 0x4700},
+    {"\x1bOF", 0x4F00},      {"\x1b[1~", 0x4700},     {"\x1b[4~", 0x4F00},
+    {"\x1b[7~", 0x4700},     {"\x1b[8~", 0x4F00},     {"\x1b[5~", 0x4900},
+    {"\x1b[6~", 0x5100},     {"\x1b[2~", 0x5200},     {"\x1b[3~", 0x5300},
+    {"\x1bOP", 0x3B00},      {"\x1bOQ", 0x3C00},      {"\x1bOR", 0x3D00},
+    {"\x1bOS", 0x3E00},      {"\x1b[11~", 0x3B00},    {"\x1b[14~", 0x3E00},
+    {"\x1b[15~", 0x3F00},    {"\x1b[17~", 0x4000},    {"\x1b[21~", 0x4400},
+    {"\x1b[[A", 0x3B00},     {"\x1b[[E", 0x3F00},     {"\x1b[1;5A", 0x4800},
+    {"\x1b[1;2P", 0x3B00},   {"\x1bOM", 13},
+    {"\xc3\xa9", 0x82},      // é
+    {"\xe2\x96\x91", 0xB0},  // light shade
+    {"\xe2\x95\x94", 0xC9},  // double top left corner
+    {"\xe2\x98\xba", 0x01},  // the smiling face of code 1
+};
+
+TEST(KeyDecoder, SequencesGiveTheirKeys) {
+    for (const KeyCase& c : key_cases) {
+        DecodedInput d = decode_key(c.bytes.data(), c.bytes.size(), true, true);
+        EXPECT_EQ(d.kind, DecodedInput::KEY) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.used, static_cast<int>(c.bytes.size())) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.bios, c.bios) << testing::PrintToString(c.bytes);
+    }
+}
+
+// A read may stop anywhere inside a sequence: every proper start asks for
+// more, and the whole sequence then decodes as one key.
+TEST(KeyDecoder, SplitReadsWaitForTheRest) {
+    for (const KeyCase& c : key_cases) {
+        for (std::size_t n = 1; n < c.bytes.size(); ++n) {
+            DecodedInput d = decode_key(c.bytes.data(), n, true, true);
+            EXPECT_EQ(d.kind, DecodedInput::NEED_MORE) << testing::PrintToString(c.bytes) << " cut at " << n;
+        }
+    }
+}
+
+TEST(KeyDecoder, LoneEscAfterTheWait) {
+    // Nothing followed in time: Esc alone, and what was there after it
+    // decodes on its own.
+    const std::string starts[] = {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[1;"};
+    for (const std::string& s : starts) {
+        DecodedInput d = decode_key(s.data(), s.size(), false, true);
+        EXPECT_EQ(d.kind, DecodedInput::KEY) << testing::PrintToString(s);
+        EXPECT_EQ(d.bios, 27) << testing::PrintToString(s);
+        EXPECT_EQ(d.used, 1) << testing::PrintToString(s);
+    }
+    // Esc and then a key that starts no sequence: two keys.
+    DecodedInput d = decode_key("\x1bx", 2, true, true);
+    EXPECT_EQ(d.bios, 27);
+    EXPECT_EQ(d.used, 1);
+    d = decode_key("\x1b\x1b[A", 5, true, true);
+    EXPECT_EQ(d.bios, 27);
+    EXPECT_EQ(d.used, 1);
+}
+
+TEST(KeyDecoder, KeysOneAfterAnother) {
+    std::string in = "\x1b[Ax\x1bOP\r";
+    std::uint16_t expected[] = {0x4800, 'x', 0x3B00, 13};
+    std::size_t at = 0;
+    for (std::uint16_t want : expected) {
+        DecodedInput d = decode_key(in.data() + at, in.size() - at, true, true);
+        ASSERT_EQ(d.kind, DecodedInput::KEY);
+        EXPECT_EQ(d.bios, want);
+        at += static_cast<std::size_t>(d.used);
+    }
+    EXPECT_EQ(at, in.size());
+}
+
+struct NonKeyCase {
+    std::string bytes;
+    bool more_coming;
+    int used;
+};
+
+TEST(KeyDecoder, BytesWithoutAPcKeyAreSkippedWhole) {
+    const NonKeyCase cases[] = {
+        {"\x1b[200~", true, 6},        // bracketed paste marker
+        {"\x1b[24~", true, 5},         // F12: no key of the BIOS read
+        {"\x1b[I", true, 3},           // focus report
+        {"\xe2\x82\xac", true, 3},     // the euro sign: not in the code page
+        {"\xff", true, 1},             // not UTF-8
+        {"\xc3", false, 1},            // a character cut short
+    };
+    for (const NonKeyCase& c : cases) {
+        DecodedInput d = decode_key(c.bytes.data(), c.bytes.size(), c.more_coming, true);
+        EXPECT_EQ(d.kind, DecodedInput::IGNORED) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.used, c.used) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(KeyDecoder, CursorReport) {
+    DecodedInput d = decode_key("\x1b[12;40R", 8, true, true);
+    EXPECT_EQ(d.kind, DecodedInput::CURSOR_REPORT);
+    EXPECT_EQ(d.used, 8);
+    EXPECT_EQ(d.row, 12);
+    EXPECT_EQ(d.col, 40);
+}
+
+TEST(KeyDecoder, EightBitInputWithoutUtf8IsLatin1) {
+    DecodedInput d = decode_key("\xe9", 1, true, false);
+    EXPECT_EQ(d.kind, DecodedInput::KEY);
+    EXPECT_EQ(d.bios, 0x82);
+}
+
+}  // namespace

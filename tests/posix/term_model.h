@@ -1,0 +1,39 @@
+// A model terminal that reads what the terminal backend writes (cursor
+// moves, colours, erase, the alternate screen, UTF-8 or ASCII text) and
+// keeps the picture as code page 437 cells with PC attributes. The tests
+// compare it with the canvas; the benchmark reads bar moves off it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ModelCell {
+    std::uint8_t ch = ' ';
+    std::uint8_t attr = 0x07;
+    bool operator==(const ModelCell& o) const { return ch == o.ch && attr == o.attr; }
+};
+
+struct TermModel {
+    int rows, cols;
+    std::vector<ModelCell> normal, alternate;
+    bool on_alternate = false;
+    int row = 0, col = 0;
+    int attr = 0x07;
+    bool cursor_visible = true;
+    bool autowrap = true;
+    int scrolls = 0;        // line feeds on the bottom row
+    int wraps = 0;          // text written past the last column with autowrap on
+    int unknown = 0;        // sequences the model does not know
+
+    TermModel(int rows_, int cols_);
+    std::vector<ModelCell>& grid() { return on_alternate ? alternate : normal; }
+    ModelCell& at(int r, int c) { return grid()[static_cast<std::size_t>(r * cols + c)]; }
+    void feed(const std::string& bytes);
+
+private:
+    std::string partial;  // an unfinished sequence or character
+    void sgr(const std::vector<int>& params);
+    void csi(const std::string& params, char final);
+    void put(std::uint8_t ch);
+};

@@ -1,0 +1,207 @@
+#include "../../platform/posix/term_view.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "term_model.h"
+
+namespace {
+
+struct Frame {
+    std::uint8_t cells[CANVAS_BYTES];
+    Frame() {
+        for (int i = 0; i < CANVAS_CELLS; ++i) {
+            cells[2 * i] = ' ';
+            cells[2 * i + 1] = 0x07;
+        }
+    }
+    void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+        cells[(row * CANVAS_COLS + col) * 2] = ch;
+        cells[(row * CANVAS_COLS + col) * 2 + 1] = attr;
+    }
+};
+
+// A view of a cleared screen on which the program may draw everywhere,
+// as the menu program's.
+TermView cleared_view(std::string& out, int rows = 25, int cols = 80) {
+    TermView v;
+    v.rows = rows;
+    v.cols = cols;
+    v.cursor_visible = false;
+    render_clear(v, out);
+    for (bool& t : v.touched) t = true;
+    return v;
+}
+
+bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
+
+// The model shows the canvas where the canvas lies on the terminal.
+void expect_shows(TermModel& model, const TermView& v, const Frame& f) {
+    for (int r = 0; r < CANVAS_ROWS && v.origin_row + r < v.rows; ++r)
+        for (int c = 0; c < CANVAS_COLS && v.origin_col + c < v.cols; ++c) {
+            const std::uint8_t* cell = f.cells + 2 * (r * CANVAS_COLS + c);
+            ModelCell m = model.at(v.origin_row + r, v.origin_col + c);
+            if (blank(cell[0])) {
+                ASSERT_TRUE(blank(m.ch)) << r << "," << c;
+                ASSERT_EQ(m.attr & 0x70, cell[1] & 0x70) << r << "," << c;
+            } else {
+                ASSERT_EQ(m.ch, cell[0]) << r << "," << c;
+                ASSERT_EQ(m.attr, cell[1]) << r << "," << c;
+            }
+        }
+}
+
+TEST(TermView, AnUnchangedFrameWritesNothing) {
+    std::string out;
+    TermView v = cleared_view(out);
+    Frame f;
+    f.put(3, 4, 'A', 0x1E);
+    render_changes(v, f.cells, out);
+    out.clear();
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "");
+}
+
+TEST(TermView, OneChangedCellIsOneShortUpdate) {
+    std::string out;
+    TermView v = cleared_view(out);
+    Frame f;
+    f.put(4, 9, 'A', 0x1E);
+    render_changes(v, f.cells, out);
+    out.clear();
+    f.put(4, 9, 'B', 0x1E);
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "\x1b[D" "B");  // back over the A; the colours are still in force
+    out.clear();
+    v.cursor_row = v.cursor_col = -1;
+    f.put(20, 70, 'C', 0x1E);
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "\x1b[21;71H" "C");
+}
+
+TEST(TermView, ColoursInThePcOrder) {
+    struct Case {
+        int attr;
+        bool truecolor;
+        const char* sgr;
+    };
+    const Case cases[] = {
+        {0x1E, false, "0;93;44"},  // yellow on blue: PC blue is 1, ANSI blue 4
+        {0x4F, false, "0;97;41"},  // white on red
+        {0x07, false, "0;37;40"},
+        {0x9E, false, "0;93;44;5"},  // the blink bit
+        {0x1E, true, "0;38;2;255;255;85;48;2;0;0;170"},
+        {0x06, true, "0;38;2;170;85;0;48;2;0;0;0"},  // brown, not dark yellow
+    };
+    for (const Case& c : cases) {
+        TermView v;
+        v.truecolor = c.truecolor;
+        EXPECT_EQ(sgr_of_attr(v, c.attr), c.sgr) << c.attr;
+    }
+}
+
+// Random frames, each drawn over the last, always leave the terminal
+// showing the canvas, with no line ever scrolled or wrapped.
+TEST(TermView, AnySequenceOfFramesEndsShowingTheCanvas) {
+    struct Setup {
+        int rows, cols, origin_row, origin_col;
+        bool utf8, truecolor;
+    };
+    const Setup setups[] = {
+        {25, 80, 0, 0, true, false},   {24, 80, 0, 0, true, false},
+        {43, 132, 9, 26, true, true},  {20, 60, 0, 0, false, false},
+    };
+    std::mt19937 rng(7);
+    for (const Setup& s : setups) {
+        std::string out;
+        TermModel model(s.rows, s.cols);
+        TermView v;
+        v.rows = s.rows;
+        v.cols = s.cols;
+        v.origin_row = s.origin_row;
+        v.origin_col = s.origin_col;
+        v.utf8 = s.utf8;
+        v.truecolor = s.truecolor;
+        out = "\x1b[?7l";
+        render_clear(v, out);
+        for (bool& t : v.touched) t = true;
+        Frame f;
+        for (int frame = 0; frame < 40; ++frame) {
+            int changes = 1 + static_cast<int>(rng() % 200);
+            for (int i = 0; i < changes; ++i) {
+                int row = static_cast<int>(rng() % CANVAS_ROWS), col = static_cast<int>(rng() % CANVAS_COLS);
+                int len = 1 + static_cast<int>(rng() % 12);
+                std::uint8_t ch = static_cast<std::uint8_t>(rng() % 256);
+                std::uint8_t attr = static_cast<std::uint8_t>(rng() % 256);
+                for (int k = 0; k < len && col + k < CANVAS_COLS; ++k) f.put(row, col + k, ch, attr);
+            }
+            render_changes(v, f.cells, out);
+            render_cursor(v, static_cast<int>(rng() % CANVAS_ROWS), static_cast<int>(rng() % CANVAS_COLS),
+                          rng() % 2 == 0, out);
+            model.feed(out);
+            out.clear();
+            if (s.utf8) {
+                ASSERT_NO_FATAL_FAILURE(expect_shows(model, v, f)) << "frame " << frame;
+            }
+            ASSERT_EQ(model.scrolls, 0);
+            ASSERT_EQ(model.unknown, 0);
+        }
+    }
+}
+
+TEST(TermView, OnlyCellsTheProgramWroteAreDrawn) {
+    // A terminal whose text the program does not know: a box drawn on it
+    // changes those cells only, blanks included.
+    TermView v;
+    Frame f;
+    for (int c = 10; c < 14; ++c) {
+        f.put(5, c, ' ', 0x1F);
+        v.touched[5 * CANVAS_COLS + c] = true;
+    }
+    std::string out;
+    render_changes(v, f.cells, out);
+    TermModel model(25, 80);
+    model.at(5, 9) = ModelCell{'x', 0x07};
+    model.at(5, 14) = ModelCell{'y', 0x07};
+    model.feed(out);
+    EXPECT_EQ(model.at(5, 9).ch, 'x');
+    EXPECT_EQ(model.at(5, 14).ch, 'y');
+    for (int c = 10; c < 14; ++c) EXPECT_EQ(model.at(5, c).attr & 0x70, 0x10) << c;
+}
+
+TEST(TermView, ASmallTerminalClipsTheCanvas) {
+    std::string out;
+    TermView v = cleared_view(out, 24, 70);
+    Frame f;
+    f.put(24, 0, 'X', 0x1E);   // the bottom row, below the terminal
+    f.put(0, 75, 'Y', 0x1E);   // right of it
+    out.clear();
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "");
+}
+
+TEST(TermView, AsciiFramesWithoutUtf8) {
+    std::string out;
+    TermView v = cleared_view(out);
+    v.utf8 = false;
+    Frame f;
+    const std::uint8_t frame_row[] = {0xC9, 0xCD, 0xBB};
+    for (int c = 0; c < 3; ++c) f.put(0, c, frame_row[c], 0x07);
+    out.clear();
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "\x1b[H+-+");
+}
+
+TEST(TermView, BlanksIgnoreTheirForeground) {
+    // A shadow painted over blanks shows no change.
+    std::string out;
+    TermView v = cleared_view(out);
+    Frame f;
+    for (int c = 0; c < 10; ++c) f.put(2, c, ' ', 0x08);
+    out.clear();
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "");
+}
+
+}  // namespace
