@@ -38,7 +38,8 @@ TEST_F(MarkersTest, Extract) {
             << c.text;
         EXPECT_STREQ(line_text[2], c.clean) << c.text;
         EXPECT_EQ(markers_of(2), c.marks) << c.text;
-        EXPECT_EQ(markers_of(1), std::vector<int>{}) << c.text;
+        EXPECT_EQ(markers_of(1), std::vector<int>{}) << c.text;   // neighbours untouched
+        EXPECT_EQ(markers_of(3), std::vector<int>{}) << c.text;
     }
 }
 

@@ -46,6 +46,7 @@ TEST_F(SwitchesTest, AcceptedValues) {
         {{"/b256"}, "back", 256},      // only bits 3-7 are tested
         {{"/gWHI"}, "line1", 15},      {{"/gWHI"}, "line5", 15},    {{"/g3"}, "line5", 3},
         {{"/gRED+"}, "line1", 140},    {{"/gred+"}, "line5", 132},  {{"/g12+"}, "line1", 12},
+        {{"/gREDx"}, "line1", 12},
         {{"/t4"}, "line1", 4},         {{"/tBLU+"}, "line1", 137},  {{"/t16"}, "line1", 15},
         {{"/txyz"}, "line1", 15},      {{"/t"}, "line1", 0},
         {{"a", "/t4"}, "line2", 4},    {{"a", "b", "/t4"}, "line3", 4},
