@@ -190,13 +190,13 @@ void align_labels(std::int16_t n, std::int16_t widest) {
             longest = static_cast<std::int16_t>(max_of(longest * cols, title) / cols);
             pad = static_cast<std::int16_t>((longest - len) / 2);
         } else if (title > longest * cols && i < n) {
+            // In two columns the shift is kept small enough that the menu
+            // still fits the screen.
             pad = static_cast<std::int16_t>((title - longest) / 2);
+            if (pad > room - longest) pad = static_cast<std::int16_t>(max_of(0, room - longest));
         }
-        // Under a wide title, two columns would no longer fit the screen.
-        std::int16_t shift = pad < room - len ? pad : static_cast<std::int16_t>(room - len);
-        if (shift < 0) shift = 0;
-        shift_label(i, nullptr, shift);
-        menu_choices[i - 1].hotkey = static_cast<std::int16_t>(menu_choices[i - 1].hotkey + shift);
+        shift_label(i, nullptr, pad);
+        menu_choices[i - 1].hotkey = static_cast<std::int16_t>(menu_choices[i - 1].hotkey + pad);
     }
 }
 
