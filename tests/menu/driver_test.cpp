@@ -101,6 +101,8 @@ struct ErrorCase {
     std::string message;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.message; }
+
 class DriverErrorTest : public MenuTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(DriverErrorTest, BeepsAndShowsTheMessage) {

@@ -83,6 +83,10 @@ struct MoveCase {
     char expected;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.n << " items in " << c.columns << " columns, " << c.keys.size() << " keys";
+}
+
 class BarMoveTest : public MenuSelectTest, public ::testing::WithParamInterface<MoveCase> {};
 
 std::int16_t move_n;
