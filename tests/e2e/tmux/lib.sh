@@ -1,0 +1,78 @@
+# Shared steps of the tmux tests: a tmux server of the test's own, a pane
+# of a fixed size running a shell command, bounded waits on what the pane
+# shows, and the exit status the command left in a file.
+#
+# The caller sets KORVEN, ZT, PROBE and FIXTURES (CTest does).
+set -u
+
+SERVER="e2e-$$-0"
+PANES=0
+WORK=$(mktemp -d)
+export LC_ALL=C.UTF-8
+unset COLORTERM
+
+t() { tmux -L "$SERVER" -f /dev/null "$@"; }
+
+cleanup() {
+    t kill-server 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the pane shows:" >&2
+    t capture-pane -p -t e2e >&2 2>/dev/null
+    exit 1
+}
+
+# start_pane COLS ROWS COMMAND: a new tmux server with one pane running
+# COMMAND in sh, in WORK; its exit status lands in WORK/status and the pane
+# stays open after it.
+start_pane() {
+    t kill-server 2>/dev/null
+    PANES=$((PANES + 1))
+    SERVER="e2e-$$-$PANES"
+    rm -f "$WORK/status" "$WORK/go"
+    printf '%s\necho $? > status\nexec sleep 600\n' "$3" > "$WORK/run.sh"
+    t new-session -d -s e2e -x "$1" -y "$2" -c "$WORK" \
+        "env LC_ALL=C.UTF-8 TERM=tmux-256color sh run.sh" || fail "tmux did not start"
+    t set-option -g window-size manual
+}
+
+screen() { t capture-pane -p -t e2e; }
+screen_colours() { t capture-pane -p -e -t e2e; }
+cursor() { t display-message -p -t e2e '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
+
+# wait_for TEXT: polls the pane (up to 5 s) until it shows TEXT.
+wait_for() {
+    for _ in $(seq 100); do
+        screen | grep -qF -- "$1" && return 0
+        sleep 0.05
+    done
+    fail "the pane never showed '$1'"
+}
+
+# wait_gone TEXT: polls until the pane no longer shows TEXT.
+wait_gone() {
+    for _ in $(seq 100); do
+        screen | grep -qF -- "$1" || return 0
+        sleep 0.05
+    done
+    fail "the pane still shows '$1'"
+}
+
+# status: waits for the command's exit status and prints it.
+status() {
+    for _ in $(seq 100); do
+        [ -s "$WORK/status" ] && { cat "$WORK/status"; return 0; }
+        sleep 0.05
+    done
+    fail "the command did not end"
+}
+
+keys() { t send-keys -t e2e "$@"; }
+
+expect_eq() {  # expect_eq WHAT GOT WANTED
+    [ "$2" = "$3" ] || fail "$1: got '$2', wanted '$3'"
+}

@@ -1,0 +1,36 @@
+# zt draws on the normal screen: its box stays after it ends, the text
+# around it too, and the cursor is back where it stood, shown again.
+. "$(dirname "$0")/lib.sh"
+
+esc=$(printf '\033')
+
+for size in "80 25" "80 24" "132 43"; do
+    set -- $size
+    start_pane "$1" "$2" "printf 'first line\nsecond line\n'; while [ ! -e go ]; do sleep 0.02; done; '$ZT' Hello"
+    wait_for "second line"
+    cursor_before=$(cursor)
+    touch "$WORK/go"
+    expect_eq "status at $1x$2" "$(status)" 0
+    # One text of five characters: box rows 11-15, columns 35-45, the text
+    # on row 13 from column 38, on any terminal (the canvas is at the top left).
+    expect_eq "box line at $1x$2" "$(screen | sed -n 11p)" "$(printf '%34s' '')╔═════════╗"
+    expect_eq "text line at $1x$2" "$(screen | sed -n 13p)" "$(printf '%34s' '')║  Hello  ║"
+    expect_eq "text above at $1x$2" "$(screen | sed -n 2p)" "second line"
+    expect_eq "cursor after zt at $1x$2" "$(cursor)" "$cursor_before"
+done
+
+# The colours: a yellow double frame on blue, the text in white.
+line=$(screen_colours | sed -n 13p)
+case $line in
+*"${esc}[93m${esc}[44m║"*"${esc}[97m"*Hello*) ;;
+*) fail "colours of the text line: $line" ;;
+esac
+
+# A cursor low on a tall terminal goes back there, below the canvas.
+start_pane 132 43 "i=0; while [ \$i -lt 35 ]; do echo line \$i; i=\$((i+1)); done; while [ ! -e go ]; do sleep 0.02; done; '$ZT' /s 'Low cursor'"
+wait_for "line 34"
+cursor_before=$(cursor)
+touch "$WORK/go"
+expect_eq "status" "$(status)" 0
+expect_eq "cursor below the canvas" "$(cursor)" "$cursor_before"
+screen | grep -qF "Low cursor" || fail "no box"
