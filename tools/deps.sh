@@ -12,6 +12,7 @@ g++-multilib
 libgtest-dev
 tmux
 dosbox
+nasm
 "
 
 missing=""

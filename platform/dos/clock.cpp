@@ -1,0 +1,42 @@
+// The millisecond clock, from the DOS date and time (INT 21h 2Ah, 2Ch).
+#include "../platform.h"
+#include "dos_internal.h"
+
+namespace {
+
+struct DosDate {
+    std::uint16_t year;   // CX
+    std::uint16_t month_day;  // DH month, DL day
+};
+
+DosDate dos_date() {
+    std::uint16_t ax = 0x2A00, cx, dx;
+    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : "cc");
+    return {cx, dx};
+}
+
+// Milliseconds since midnight, in steps of the DOS time's hundredths.
+std::uint32_t dos_time_ms() {
+    std::uint16_t ax = 0x2C00, cx, dx;  // CH hour, CL minute, DH second, DL hundredths
+    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : "cc");
+    std::uint32_t hours = cx >> 8;
+    std::uint32_t seconds = (hours * 60 + (cx & 0xFF)) * 60 + (dx >> 8);
+    return seconds * 1000 + (dx & 0xFF) * 10u;
+}
+
+}  // namespace
+
+// The date is read before and after the time, so that a read that spans
+// midnight is taken again.
+std::uint32_t plat_clock_ms() {
+    for (;;) {
+        DosDate before = dos_date();
+        std::uint32_t time = dos_time_ms();
+        DosDate after = dos_date();
+        if (before.year != after.year || before.month_day != after.month_day) continue;
+        std::int32_t days = days_since_1980(after.year, static_cast<std::uint8_t>(after.month_day >> 8),
+                                            static_cast<std::uint8_t>(after.month_day));
+        // Wraps after 49 days; callers take differences.
+        return static_cast<std::uint32_t>(days) * 86400000u + time;
+    }
+}

@@ -1,0 +1,43 @@
+// What the parts of the DOS backend share among themselves: the far-memory
+// helpers, the start-up data and the pieces that are plain logic (the heap,
+// the command-line splitter, the day count), which the host tests also build.
+#pragma once
+
+#include <cstdint>
+
+// ---- Far memory (far_memory.cpp) -------------------------------------------
+
+std::uint8_t far_peek(std::uint16_t seg, std::uint16_t offset);
+void far_copy_in(std::uint16_t seg, std::uint16_t offset, void* to, std::uint16_t bytes);
+void far_copy_out(std::uint16_t seg, std::uint16_t offset, const void* from,
+                  std::uint16_t bytes);
+
+// ---- Heap (heap.cpp) -------------------------------------------------------
+// Blocks lie back to back in the arena, each behind a 2-byte header that
+// holds its whole size (even) and, in bit 0, whether it is in use.
+
+struct Heap {
+    std::uint8_t* start;
+    std::uint8_t* end;
+};
+
+void heap_init(Heap* heap, void* start, void* end);
+void* heap_alloc(Heap* heap, std::uint16_t bytes);  // null when no block fits
+void heap_free(void* block);                        // null is ignored
+
+// ---- Command line (command_line.cpp) ---------------------------------------
+
+constexpr std::int16_t MAX_ARGS = 64;
+constexpr std::uint16_t COMMAND_TAIL_BYTES = 127;
+
+// Splits a command tail into arguments: blanks and tabs separate them, a
+// run in double quotes belongs to one argument and loses its quotes, and a
+// backslash before a double quote stands for the quote itself. The texts
+// go into `text`, which needs length + 1 bytes; returns the count.
+std::int16_t split_command_line(const char* tail, std::uint16_t length, char* text,
+                                char** args, std::int16_t max_args);
+
+// ---- Clock (clock.cpp) -----------------------------------------------------
+
+// Days from 1 January 1980 (the first day DOS knows) to the given date.
+std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);

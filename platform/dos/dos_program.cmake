@@ -1,0 +1,63 @@
+# dos_program(target output sources...): links sources with the DOS
+# runtime into a real-mode .EXE at output. Included by every list file
+# that builds a DOS program.
+include_guard(GLOBAL)
+
+set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The compile the issue of a DOS build asks for, plus what keeps it small:
+# register arguments, no 16-byte stack alignment, one section per function
+# so that the link drops what no one calls.
+set(DOS_CXX_FLAGS -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+    -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
+    -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
+    -ffunction-sections -fdata-sections -Wall -Wextra -Werror)
+
+set(DOS_RUNTIME_SOURCES
+  ${DOS_DIR}/process.cpp
+  ${DOS_DIR}/heap.cpp
+  ${DOS_DIR}/command_line.cpp
+  ${DOS_DIR}/calendar.cpp
+  ${DOS_DIR}/clock.cpp
+  ${DOS_DIR}/files.cpp
+  ${DOS_DIR}/keyboard.cpp
+  ${DOS_DIR}/video.cpp
+  ${DOS_DIR}/far_memory.cpp
+  ${DOS_DIR}/compiler_support.cpp)
+
+find_program(DOS_AS as REQUIRED)
+find_program(DOS_LD ld REQUIRED)
+find_program(DOS_OBJCOPY objcopy REQUIRED)
+
+set(DOS_START_OBJECT ${CMAKE_BINARY_DIR}/dos/runtime/start.o)
+add_custom_command(OUTPUT ${DOS_START_OBJECT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos/runtime
+  COMMAND ${DOS_AS} --32 -o ${DOS_START_OBJECT} ${DOS_DIR}/start.s
+  DEPENDS ${DOS_DIR}/start.s
+  COMMENT "Assembling the DOS start-up")
+add_custom_target(dos_start DEPENDS ${DOS_START_OBJECT})
+
+add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
+set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
+
+function(dos_program target output)
+  add_library(${target}_objects OBJECT ${ARGN})
+  set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(${target}_objects PRIVATE ${DOS_CXX_FLAGS})
+  set(elf ${CMAKE_BINARY_DIR}/dos/${target}.elf)
+  get_filename_component(dir ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${DOS_LD} -m elf_i386 -T ${DOS_DIR}/dos.ld --gc-sections --orphan-handling=error --no-warn-rwx-segments
+            -Map=${elf}.map -o ${elf} ${DOS_START_OBJECT}
+            $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
+    COMMAND ${DOS_OBJCOPY} -O binary ${elf} ${output}
+    DEPENDS ${DOS_START_OBJECT} ${DOS_DIR}/dos.ld
+            $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
+    COMMAND_EXPAND_LISTS
+    COMMENT "Linking ${output}")
+  add_custom_target(${target} ALL DEPENDS ${output})
+  # The objects come from other targets, perhaps of other folders.
+  add_dependencies(${target} dos_start dos_runtime ${target}_objects)
+endfunction()

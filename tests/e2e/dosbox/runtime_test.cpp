@@ -1,0 +1,104 @@
+// The DOS runtime in DOSBox, through PROBE.EXE: the command line, the
+// environment, files, the heap, the text buffer, keys, Ctrl-Break, the
+// clock, the border and the exit code.
+#include <gtest/gtest.h>
+
+#include "dosbox_run.h"
+
+namespace {
+
+TEST(DosRuntime, SplitsTheCommandLineByTheDosRules) {
+    // Quotes are balanced as the shell counts them, or it would not see
+    // the redirection.
+    DosRun run;
+    run.batch = {"PROBE args a  \"b c\"\td\\\"e\\\" \"\" x\"y z\"w > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"), "[args]\r\n[a]\r\n[b c]\r\n[d\"e\"]\r\n[]\r\n[xy zw]\r\n");
+}
+
+TEST(DosRuntime, ReadsTheEnvironmentAndFiles) {
+    DosRun run;
+    run.files["MENUS\\F.TXT"] = "first line\r\nsecond, a longer line\r\n";
+    run.batch = {"SET PATH=C:\\MENUS;Z:\\",
+                 "PROBE env PATH > OUT.TXT",
+                 "PROBE env NOT_SET >> OUT.TXT",
+                 "PROBE file MENUS\\F.TXT >> OUT.TXT",
+                 "PROBE file NONE.TXT >> OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"),
+              "C:\\MENUS;Z:\\\r\n(unset)\r\nfirst line\r\nsecond, a longer line\r\n-1\r\n");
+}
+
+// The heap ends below the stack: a block too large is refused rather than
+// granted over the stack, and freed blocks are found again.
+TEST(DosRuntime, HeapFillsUpAndIsReused) {
+    DosRun run;
+    run.batch = {"PROBE heap > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    std::string out = r.file("OUT.TXT");
+    int first = 0, again = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "blocks %d again %d", &first, &again), 2) << out;
+    EXPECT_GT(first, 30);   // most of the 64 KB segment
+    EXPECT_LT(first, 64);
+    EXPECT_EQ(again, first);
+    EXPECT_NE(out.find("intact big refused"), std::string::npos) << out;
+}
+
+TEST(DosRuntime, WritesTheTextBuffer) {
+    DosRun run;
+    run.batch = {"PROBE video > OUT.TXT", "VDUMP > SCREEN.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    DosScreen s = r.screen("SCREEN.BIN");
+    ASSERT_TRUE(s.valid());
+    EXPECT_EQ(s.text(1), std::string(80, 'A'));
+    EXPECT_EQ(s.attrs(1, 1, 3), "1E 1E 1E");
+    EXPECT_EQ(s.attrs(2, 1, 2), "4F 4F");
+    EXPECT_EQ(s.attrs(2, 79, 80), "4F 4F");
+    EXPECT_EQ(s.text(3, 1, 3), "Hi!");
+    // The read-back of row 3: H 2F i 2F ! and the attribute left there.
+    EXPECT_EQ(r.file("OUT.TXT").substr(0, 20), "0048002F0069002F0021");
+}
+
+TEST(DosRuntime, ReadsKeysThroughTheBiosAndDos) {
+    DosRun run;
+    run.batch = {keys_line({"a", "Down", "Enter", "Up", "x"}),
+                 "PROBE keys 3 > OUT.TXT",
+                 "PROBE console 3 >> OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    // Through DOS a key without a character comes as 0 and its scan code.
+    EXPECT_EQ(r.file("OUT.TXT"), "0061 5000 1C0D \r\n0 72 120 \r\n");
+}
+
+TEST(DosRuntime, BreakHandlerRunsKeepsRegistersAndClearsCarry) {
+    DosRun run;
+    run.batch = {"PROBE break > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"), "handler 1 carry clear registers kept\r\n");
+}
+
+TEST(DosRuntime, ClockAdvances) {
+    DosRun run;
+    run.batch = {"PROBE clock > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);  // a clock that stood still would hang the probe
+    EXPECT_EQ(r.file("OUT.TXT").substr(0, 7), "waited ");
+}
+
+TEST(DosRuntime, ExitCodeAndBorderReachDos) {
+    DosRun run;
+    run.batch = {"PROBE exit 7", "ERRLVL > RC7.TXT", "PROBE exit 0", "ERRLVL > RC0.TXT",
+                 "PROBE border 4", "VDUMP > SCREEN.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC7.TXT"), 7);
+    EXPECT_EQ(r.exit_code("RC0.TXT"), 0);
+    EXPECT_EQ(r.screen("SCREEN.BIN").border(), 4);
+}
+
+}  // namespace
