@@ -1,7 +1,6 @@
 # dos_program(target output sources...): links sources with the DOS
 # runtime into a real-mode .EXE at output. Included by every list file
-# that builds a DOS program.
-include_guard(GLOBAL)
+# that builds a DOS program; the shared targets are made at the first.
 
 set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -11,7 +10,7 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(DOS_CXX_FLAGS -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
-    -ffunction-sections -fdata-sections -Wall -Wextra -Werror)
+    -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -Wall -Wextra -Werror)
 
 set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/process.cpp
@@ -30,17 +29,6 @@ find_program(DOS_LD ld REQUIRED)
 find_program(DOS_OBJCOPY objcopy REQUIRED)
 
 set(DOS_START_OBJECT ${CMAKE_BINARY_DIR}/dos/runtime/start.o)
-add_custom_command(OUTPUT ${DOS_START_OBJECT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos/runtime
-  COMMAND ${DOS_AS} --32 -o ${DOS_START_OBJECT} ${DOS_DIR}/start.s
-  DEPENDS ${DOS_DIR}/start.s
-  COMMENT "Assembling the DOS start-up")
-add_custom_target(dos_start DEPENDS ${DOS_START_OBJECT})
-
-add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
-set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
-
 function(dos_program target output)
   add_library(${target}_objects OBJECT ${ARGN})
   set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE OFF)
@@ -61,3 +49,19 @@ function(dos_program target output)
   # The objects come from other targets, perhaps of other folders.
   add_dependencies(${target} dos_start dos_runtime ${target}_objects)
 endfunction()
+
+if(TARGET dos_runtime)
+  return()
+endif()
+
+add_custom_command(OUTPUT ${DOS_START_OBJECT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos/runtime
+  COMMAND ${DOS_AS} --32 -o ${DOS_START_OBJECT} ${DOS_DIR}/start.s
+  DEPENDS ${DOS_DIR}/start.s
+  COMMENT "Assembling the DOS start-up")
+add_custom_target(dos_start DEPENDS ${DOS_START_OBJECT})
+
+add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
+set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
+

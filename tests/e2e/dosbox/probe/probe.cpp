@@ -13,6 +13,8 @@
 //   PROBE clock           waits 300 ms by the clock
 //   PROBE border N        sets the border colour
 //   PROBE exit N          ends with exit code N
+//   PROBE pattern         fills the screen with a pattern of characters and
+//                         colours, cursor at row 8, column 12, lines 5 to 7
 #include "../../../../platform/platform.h"
 #include "../../../../screen/text.h"
 
@@ -168,6 +170,19 @@ void clock_check() {
     line_end();
 }
 
+// Distinct neighbours everywhere, so that a cell restored from the wrong
+// place shows.
+void pattern() {
+    std::uint16_t seg = plat_get_video_mode() == 7 ? 0xB000 : 0xB800;
+    for (std::uint16_t cell = 0; cell < 2000; ++cell) {
+        std::uint16_t ch = 33 + cell % 90;
+        std::uint16_t attr = 1 + cell % 7 + (cell / 80 % 8) * 16;
+        plat_video_fill(seg, static_cast<std::uint16_t>(cell * 2), static_cast<std::uint16_t>(attr << 8 | ch), 1);
+    }
+    plat_set_cursor_pos(7, 11);
+    plat_set_cursor_type(5, 7);
+}
+
 }  // namespace
 
 void program_main() {
@@ -183,5 +198,6 @@ void program_main() {
     if (same(command, "break")) break_check();
     if (same(command, "clock")) clock_check();
     if (same(command, "border")) plat_set_border(static_cast<std::uint8_t>(number(arg)));
+    if (same(command, "pattern")) pattern();
     if (same(command, "exit")) plat_exit(number(arg));
 }

@@ -135,7 +135,12 @@ install:
         inc     si
         mov     ax, SNAPSHOT
         jmp     .keep
-.key:   call    read_hex
+.key:   mov     bx, si
+        call    read_hex
+        cmp     si, bx
+        jne     .keep
+        inc     si                      ; not a token: skip the character
+        jmp     .token
 .keep:  mov     [di], ax
         add     di, 2
         inc     word [token_count]
@@ -178,8 +183,9 @@ read_decimal:
         jmp     .digit
 .end:   ret
 
-; Reads hex digits at SI into AX.
+; Reads hex digits at SI into AX; SI stays where it is without one.
 read_hex:
+        push    bx
         xor     dx, dx
 .digit: mov     bl, [si]
         cmp     bl, '0'
@@ -200,4 +206,5 @@ read_hex:
         inc     si
         jmp     .digit
 .end:   mov     ax, dx
+        pop     bx
         ret

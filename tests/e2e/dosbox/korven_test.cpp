@@ -1,0 +1,131 @@
+// KORVEN.EXE in DOSBox: choices by hotkey and by the cursor keys, the
+// screen, cursor and border it leaves, the menu file found on PATH, the
+// error box, the help screens, and runs on a CGA and a Hercules card.
+#include <gtest/gtest.h>
+
+#include "dosbox_run.h"
+
+namespace {
+
+const char* const MAIN_MENU =
+    ":menu\r\n"
+    "title,Main\r\n"
+    "option,Edit\r\n"
+    "option,Print\r\n"
+    "option,Send\r\n"
+    "option,Quit\r\n"
+    ":end_menu\r\n";
+
+// Runs KORVEN with args over a patterned screen with a red border; the
+// screen before and after, the snapshots and the exit code are kept.
+DosResult run_korven(const std::string& args, const std::vector<std::string>& keys,
+                     const std::string& machine = "svga_s3") {
+    DosRun run;
+    run.machine = machine;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.batch = {"PROBE border 4", "PROBE pattern", keys_line(keys), "VDUMP > BEFORE.BIN",
+                 "KORVEN " + args, "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN", "VDUMP S > SNAP.BIN"};
+    return run_in_dosbox(run);
+}
+
+void expect_screen_as_before(const DosResult& r) {
+    DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
+    ASSERT_TRUE(before.valid() && after.valid());
+    EXPECT_TRUE(before.cells() == after.cells()) << "the screen was not restored";
+    EXPECT_EQ(after.cursor_row(), 8);
+    EXPECT_EQ(after.cursor_col(), 12);
+    EXPECT_EQ(after.cursor_start(), 5);
+    EXPECT_EQ(after.cursor_end(), 7);
+}
+
+TEST(DosKorven, HotkeyChoiceEndsWithItsNumberAndRestoresTheScreen) {
+    DosResult r = run_korven("MAIN", {"S", "p"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    expect_screen_as_before(r);
+    EXPECT_EQ(r.screen("AFTER.BIN").border(), 0);
+
+    DosScreen menu = r.screen("SNAP.BIN");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.text(10, 34, 46), "║   Main    ║");
+    EXPECT_EQ(menu.text(12, 34, 46), "║   Edit    ║");
+    EXPECT_EQ(menu.text(15, 34, 46), "║   Quit    ║");
+    EXPECT_EQ(menu.attrs(12, 36, 36), "39");   // the bar on the first option
+}
+
+TEST(DosKorven, ArrowsAndEnterChoose) {
+    DosResult r = run_korven("MAIN", {"Down", "Down", "Enter"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 3);
+    expect_screen_as_before(r);
+}
+
+TEST(DosKorven, FindsTheMenuFileOnPath) {
+    DosRun run;
+    run.files["MENUS\\WORK.MNU"] = MAIN_MENU;
+    run.batch = {"SET PATH=Z:\\;C:\\MENUS\\", keys_line({"q"}), "KORVEN work",
+                 "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 4);
+}
+
+TEST(DosKorven, MissingFileShowsTheErrorBox) {
+    DosResult r = run_korven("nofile", {"S", "Enter"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 0);
+    expect_screen_as_before(r);
+    DosScreen box = r.screen("SNAP.BIN");
+    ASSERT_TRUE(box.valid());
+    bool found = false;
+    for (int row = 1; row <= 25; ++row) {
+        std::string line = box.text(row);
+        if (line.find("Couldn't Find NOFILE.MNU") != std::string::npos) {
+            found = true;
+            EXPECT_EQ(box.attrs(row, 40, 40), "4E");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(DosKorven, HelpScreensWithoutArguments) {
+    DosRun run;
+    run.batch = {keys_line({"S", "k", "Enter", "x"}), "KORVEN", "ERRLVL > RC.TXT",
+                 "VDUMP > AFTER.BIN", "VDUMP S > SNAP.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 0);
+    DosScreen help = r.screen("SNAP.BIN");
+    ASSERT_TRUE(help.valid());
+    EXPECT_EQ(help.text(2, 33, 46), "  KORVEN.EXE  ");
+    EXPECT_EQ(help.attrs(1, 1, 1), "6F");
+    DosScreen after = r.screen("AFTER.BIN");
+    ASSERT_TRUE(after.valid());
+    EXPECT_EQ(after.text(2, 33, 46), std::string(14, ' '));
+    EXPECT_EQ(after.attrs(2, 33, 33), "07");
+}
+
+// On a CGA every block transfer waits for the retrace and blanks the display.
+TEST(DosKorven, RunsOnACga) {
+    DosResult r = run_korven("MAIN", {"S", "Down", "Enter"}, "cga");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    expect_screen_as_before(r);
+    DosScreen menu = r.screen("SNAP.BIN");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.text(13, 34, 46), "║   Print   ║");
+}
+
+// Mode 7: the text buffer lies at B000h.
+TEST(DosKorven, RunsOnAHerculesCard) {
+    DosResult r = run_korven("MAIN", {"S", "Up", "Enter"}, "hercules");
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 4);
+    expect_screen_as_before(r);
+    DosScreen menu = r.screen("SNAP.BIN");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.mode(), 7);
+    EXPECT_EQ(menu.text(10, 34, 46), "║   Main    ║");
+}
+
+}  // namespace
