@@ -159,22 +159,31 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
         sim.path_sep = c.list_sep;
         sim.dir_sep = c.dir_sep;
         if (c.path != nullptr) sim.env["PATH"] = c.path;
-        sim.files[c.found_at] = ":menu\noption,Go\n:other\noption,Wrong\n";
+        // One option in the :MENU block, two in the :OTHER block.
+        sim.files[c.found_at] = ":menu\noption,Go\n:end_menu\n:other\noption,Wrong\noption,Two\n";
         sim.keys.push_back(SIM_LATER);
-        sim_keys({KEY_ENTER});
+        sim_keys({KEY_END, KEY_ENTER});
         SimResult r = sim_run_program(c.args);
         EXPECT_EQ(r.code, 1) << c.found_at;
         EXPECT_EQ(sim.opened, c.tried) << c.found_at;
     }
 }
 
+TEST_F(DriverTest, OutOfMemoryForTheMenuEndsWithCodeOne) {
+    sim.fail_allocation = 1;
+    SimResult r = run_menu(MAIN_MENU, {'p'});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(sim.out, "Not enough memory to open window\n");
+}
+
 TEST_F(DriverTest, AMenuNameChoosesTheBlock) {
     sim.files["t.mnu"] =
         ":menu\noption,Main one\noption,Main two\n:end_menu\n"
         ":tools\noption,Tool one\n:end_tools\n";
-    SimResult r = run({"t.mnu", "Tools"}, {KEY_ENTER});
-    EXPECT_EQ(r.code, 1);
     // Only the tools block is shown: one option.
+    SimResult r = run({"t.mnu", "Tools"}, {KEY_END, KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
     SetUp();
     sim.files["t.mnu"] = ":tools\noption,Tool one\n:end_tools\n:menu\noption,A\noption,B\n";
     r = run({"t.mnu", "tools"}, {KEY_UP, 'b', KEY_ENTER});
