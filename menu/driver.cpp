@@ -18,10 +18,11 @@ namespace {
 
 // Room for a menu file name as typed plus ".mnu", and for a directory
 // from PATH in front of it. A longer name can't be opened.
-constexpr std::int16_t NAME_MAX = 127;
-constexpr std::int16_t PATH_MAX_LEN = 255;
+constexpr std::int16_t NAME_MAX = 255;
+constexpr std::int16_t PATH_MAX_LEN = 383;
 
 char file_name[NAME_MAX + 5];
+char path_name[PATH_MAX_LEN + 1];
 bool name_cut;
 MenuMarkers markers;
 MenuRead menu_read;
@@ -58,18 +59,17 @@ std::int16_t open_on_path() {
     const char* path = plat_getenv("PATH");
     if (path == nullptr) return -1;
     char list_sep = plat_path_list_separator();
-    char full[PATH_MAX_LEN + 1];
     while (*path != '\0') {
         std::int16_t len = 0;
         while (path[len] != '\0' && path[len] != list_sep) ++len;
         if (len > 0 && len + 1 + str_len(file_name) <= PATH_MAX_LEN) {
-            str_copy(full, path, len);
+            str_copy(path_name, path, len);
             if (!ends_directory(path[len - 1])) {
-                full[len] = plat_dir_separator();
-                full[len + 1] = '\0';
+                path_name[len] = plat_dir_separator();
+                path_name[len + 1] = '\0';
             }
-            str_append(full, file_name, PATH_MAX_LEN);
-            std::int16_t handle = plat_file_open(full);
+            str_append(path_name, file_name, PATH_MAX_LEN);
+            std::int16_t handle = plat_file_open(path_name);
             if (handle >= 0) return handle;
         }
         path += len;

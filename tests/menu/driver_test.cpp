@@ -129,8 +129,11 @@ TEST_F(DriverErrorTest, AFileFoundNowhere) {
 }
 
 TEST_F(DriverErrorTest, ALongMessageIsCutToTheScreen) {
-    std::string name(100, 'n');
-    expect_error({name}, "Couldn't Find " + std::string(61, 'N'));
+    expect_error({std::string(100, 'n')}, "Couldn't Find " + std::string(61, 'N'));
+    // A name longer than any the program can open.
+    sim.files[std::string(300, 'n') + ".mnu"] = ":menu\noption,A\n";
+    sim.env["PATH"] = std::string(300, 'p');
+    expect_error({std::string(300, 'n')}, "Couldn't Find " + std::string(61, 'N'));
     sim.files["t.mnu"] = ":menu\nwindow,x" + std::string(60, 'y') + "\n";
     expect_error({"t"}, "Invalid Parameter!  x" + std::string(54, 'y'));
 }
@@ -167,6 +170,13 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
         EXPECT_EQ(r.code, 1) << c.found_at;
         EXPECT_EQ(sim.opened, c.tried) << c.found_at;
     }
+}
+
+TEST_F(DriverTest, APathEntryTooLongToJoinIsPassedOver) {
+    sim.env["PATH"] = std::string(400, 'p') + ";D:\\M";
+    sim.files["D:\\M\\main.mnu"] = ":menu\noption,Go\n";
+    EXPECT_EQ(run({"main"}, {'g'}).code, 1);
+    EXPECT_EQ(sim.opened, (std::vector<std::string>{"main.mnu", "D:\\M\\main.mnu"}));
 }
 
 TEST_F(DriverTest, OutOfMemoryForTheMenuEndsWithCodeOne) {
