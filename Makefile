@@ -3,7 +3,7 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: all deps build sanitize test demo clean
+.PHONY: all deps build sanitize test demo demo-dos clean
 
 all: deps build
 
@@ -27,6 +27,10 @@ test: deps build sanitize
 
 demo: deps build
 	@$(BUILD)/tools/sim_demo
+
+# KORVEN.EXE in a DOSBox window, with the example menus.
+demo-dos: deps build
+	@sh tools/demo_dos.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,53 @@
+#!/bin/sh
+# Sizes of the DOS programs and the time of one headless DOSBox run.
+#
+#   sh bench/dos_programs.sh [build folder]
+#
+# Prints each .EXE's size against the 24 KB aim, the ten largest symbols
+# of each program (code and data), and the wall time of DOSBox starting,
+# running a batch with both programs (ZT draws a box, KORVEN takes option
+# Two by its hotkey, which KEYFEED types) and quitting, best of three.
+set -e
+build=${1:-build}
+aim=24576
+for exe in KORVEN ZT; do
+    file="$build/dos/$exe.EXE"
+    size=$(stat -c %s "$file")
+    echo "$exe.EXE: $size bytes ($((size * 100 / aim))% of 24 KB)"
+done
+for elf in korven_exe zt_exe; do
+    echo "largest symbols of $elf (hex size, type, name):"
+    nm --size-sort -S -C "$build/dos/$elf.elf" | tail -10 | awk '{ $1 = ""; print "   " $0 }'
+done
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir "$dir/c"
+cp "$build/dos/KORVEN.EXE" "$build/dos/ZT.EXE" "$build/tests/e2e/dosbox/KEYFEED.COM" "$dir/c/"
+printf ':menu\r\ntitle,Bench\r\noption,One\r\noption,Two\r\n:end_menu\r\n' > "$dir/c/B.MNU"
+printf '@ECHO OFF\r\nZT "A box"\r\nKEYFEED 1 0074\r\nKORVEN B\r\n' > "$dir/c/RUN.BAT"
+cat > "$dir/dosbox.conf" <<CONF
+[dosbox]
+machine=svga_s3
+memsize=4
+[cpu]
+cycles=max
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+[autoexec]
+mount c "$dir/c"
+c:
+call RUN.BAT
+exit
+CONF
+best=""
+for run in 1 2 3; do
+    start=$(date +%s%N)
+    HOME="$dir" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 \
+        dosbox -conf "$dir/dosbox.conf" >/dev/null 2>&1
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+done
+echo "DOSBox start, both programs, exit: $best ms (best of 3)"
