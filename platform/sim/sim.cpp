@@ -320,6 +320,21 @@ void sim_pattern() {
     }
 }
 
+std::string sim_screen() {
+    return std::string(reinterpret_cast<const char*>(sim.video), sizeof sim.video);
+}
+
+std::string sim_changes_since(const std::string& before) {
+    std::string now = sim_screen(), list;
+    int shown = 0;
+    for (int i = 0; i < 2000 && shown < 8; ++i)
+        if (now[2 * i] != before[2 * i] || now[2 * i + 1] != before[2 * i + 1]) {
+            list += std::to_string(i / 80 + 1) + "," + std::to_string(i % 80 + 1) + " ";
+            ++shown;
+        }
+    return list;
+}
+
 int sim_count(SimPortEvent::Kind kind, std::uint16_t port) {
     int n = 0;
     for (const SimPortEvent& e : sim.ports)

@@ -115,5 +115,11 @@ void sim_put_text(int row, int col, const std::string& ascii, std::uint8_t attr)
 // that a missed restore shows.
 void sim_pattern();
 
+// The whole video buffer, to compare screens; and the cells that differ
+// from such an earlier copy, as "row,col" items (at most 8), empty when
+// the screens are the same.
+std::string sim_screen();
+std::string sim_changes_since(const std::string& before);
+
 // Port traffic helpers.
 int sim_count(SimPortEvent::Kind kind, std::uint16_t port = 0);

@@ -35,7 +35,7 @@ TEST_F(DriverTest, EachChoiceEndsWithItsNumber) {
 
 TEST_F(DriverTest, AfterAChoiceTheScreenCursorAndBorderAreAsBefore) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     sim.cursor_row = 7;
     sim.cursor_col = 12;
     sim.cursor_start = 6;
@@ -43,7 +43,7 @@ TEST_F(DriverTest, AfterAChoiceTheScreenCursorAndBorderAreAsBefore) {
     sim.border = 3;
     SimResult r = run_menu(MAIN_MENU, {KEY_DOWN, 's', 'x', 'y'});
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
     EXPECT_EQ(sim.cursor_row, 7);
     EXPECT_EQ(sim.cursor_col, 12);
     EXPECT_EQ(sim.cursor_start, 6);
@@ -81,11 +81,11 @@ TEST_F(DriverTest, EscOnlyRedrawsTheMenuUnlessEscMayEndIt) {
 
     SetUp();
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     r = run_menu(std::string(":menu\nwindow,~\noption,One\n"), {KEY_ESC});
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 
     // 26 options: Esc ends the program too.
     SetUp();

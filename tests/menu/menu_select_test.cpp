@@ -216,7 +216,7 @@ TEST_F(MenuSelectTest, EscAndActionsFindTheScreenAsBefore) {
         {"Other", 0, nullptr, nullptr},
     };
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     sim_keys({KEY_DOWN, KEY_ESC, KEY_ENTER});
     static std::int16_t first, second;
     ASSERT_FALSE(sim_run([] {
@@ -227,7 +227,7 @@ TEST_F(MenuSelectTest, EscAndActionsFindTheScreenAsBefore) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(screen_in_action, before);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
     EXPECT_TRUE(sim.live_blocks.empty());
 }
 
@@ -237,7 +237,7 @@ TEST_F(MenuSelectTest, ShadowAndTitleInTwoColumns) {
     window_settings.title_rows = 3;
     str_copy(menu_title, "Tools", MENU_TITLE_MAX);
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     ASSERT_TRUE(sim_run([] { five_at_8(); }).out_of_keys);
     // Frame rows 8 to 14 now; the title row 9, its separator row 10.
     EXPECT_EQ(sim_text(9, 27, 53), "║           Tools         ║");

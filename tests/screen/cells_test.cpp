@@ -53,9 +53,9 @@ TEST_F(CellsTest, CellOffset) {
 
 TEST_F(CellsTest, FillOneCellChangesBothBytesOfThatCellOnly) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     scr_fill(5, 10, 5, 10, 'Q', 0x4E);
-    std::string after = screen();
+    std::string after = sim_screen();
     int at = scr_cell_offset(5, 10);
     EXPECT_EQ(after[at], 'Q');
     EXPECT_EQ(static_cast<std::uint8_t>(after[at + 1]), 0x4E);
@@ -78,12 +78,12 @@ TEST_F(CellsTest, FillAndPaintPicture) {
 
 TEST_F(CellsTest, SaveRestoreRoundTripAndMove) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     std::vector<std::uint8_t> block(3 * 4 * 2);
     scr_save(10, 20, 12, 23, block.data());
     scr_fill(10, 20, 12, 23, ' ', 0);
     scr_restore(10, 20, 12, 23, block.data());
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 
     scr_restore(1, 1, 3, 4, block.data());
     for (int r = 0; r < 3; ++r)
@@ -121,9 +121,9 @@ TEST_F(CellsTest, PutsWritesCharactersOnlyAndWrapsAtColumn80) {
     EXPECT_EQ(sim_attrs(1, 79, 80), "5A 5A");
     EXPECT_EQ(sim_attrs(2, 1, 2), "07 07");
 
-    std::string before = screen();
+    std::string before = sim_screen();
     scr_puts(7, 7, "");
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 TEST_F(CellsTest, CenterOddAndEvenLengths) {

@@ -44,9 +44,9 @@ TEST_F(CursorKeysTest, ShowWithoutHideKeepsTheShape) {
 
 TEST_F(CursorKeysTest, RecolorChangesOneAttributeAndLeavesTheCursorThere) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     cell_recolor(5, 11, 0x4F);
-    std::string after = screen();
+    std::string after = sim_screen();
     int at = scr_cell_offset(5, 11);
     EXPECT_EQ(static_cast<std::uint8_t>(after[at + 1]), 0x4F);
     after[at + 1] = before[at + 1];
@@ -56,11 +56,11 @@ TEST_F(CursorKeysTest, RecolorChangesOneAttributeAndLeavesTheCursorThere) {
 }
 
 TEST_F(CursorKeysTest, RecolorOffTheScreenDoesNothing) {
-    std::string before = screen();
+    std::string before = sim_screen();
     cell_recolor(26, 1, 0x4F);
     cell_recolor(1, 81, 0x4F);
     cell_recolor(0, 0, 0x4F);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 TEST_F(CursorKeysTest, HotkeyTextRecolorsOnlyItsHotkey) {

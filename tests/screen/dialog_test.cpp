@@ -40,10 +40,10 @@ TEST_F(DialogTest, ErrorBoxLayout) {
 
 TEST_F(DialogTest, ErrorBoxRestoresTheScreenAndClosesOnlyOnEnterOrO) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     sim_keys({27, KEY_F1, 8, 200, 'x', 'o'});
     EXPECT_EQ(error_box("Some message"), 'O');
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
     EXPECT_TRUE(sim.keys.empty());
     EXPECT_TRUE(sim.live_blocks.empty());
 }
@@ -109,7 +109,7 @@ TEST_F(DialogTest, ActionRunsAfterTheBoxHasClosed) {
     sim_pattern();
     static std::string at_action;
     static std::string before;
-    before = screen();
+    before = sim_screen();
     static const Choice acting[1] = {{"Run", 0, [] {
                                           at_action = std::string(
                                               reinterpret_cast<const char*>(sim.video), 4000);

@@ -8,37 +8,37 @@ using WindowTest = ScreenTest;
 
 TEST_F(WindowTest, SaveOnlyWindowChangesNothing) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     Window* w = win_open(5, 5, 10, 20, 0);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
     w = win_close(w);
     EXPECT_EQ(w, nullptr);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
     EXPECT_TRUE(sim.live_blocks.empty());
 }
 
 TEST_F(WindowTest, DrawnWindowClosesWithoutATrace) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     Window* w = win_open(3, 4, 7, 12, 1, 0x1E, 1, 0x1F);
     EXPECT_EQ(sim_text(3, 4, 12), "┌───────┐");
     EXPECT_EQ(sim_text(4, 4, 12), "│       │");
     EXPECT_EQ(sim_attrs(4, 4, 6), "1F 1E 1E");
     scr_puts(5, 6, "scrib");
     win_close(w);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 TEST_F(WindowTest, OverlappingWindowsRestoreInReverseOrder) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     Window* a = win_open(2, 2, 8, 30, 1, 0x1E, 0, 0x1E);
-    std::string with_a = screen();
+    std::string with_a = sim_screen();
     Window* b = win_open(5, 20, 12, 50, 1, 0x4E, 1, 0x4E);
     win_close(b);
-    EXPECT_EQ(changes_since(with_a), "");
+    EXPECT_EQ(sim_changes_since(with_a), "");
     win_close(a);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 TEST_F(WindowTest, ClosingInOpeningOrderBringsBackTheFirstWindowsCells) {
@@ -53,9 +53,9 @@ TEST_F(WindowTest, ClosingInOpeningOrderBringsBackTheFirstWindowsCells) {
 }
 
 TEST_F(WindowTest, CloseNullIsHarmless) {
-    std::string before = screen();
+    std::string before = sim_screen();
     EXPECT_EQ(win_close(nullptr), nullptr);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 TEST_F(WindowTest, WholeScreenWindowHolds4000Bytes) {
@@ -87,11 +87,11 @@ TEST_F(WindowTest, OutOfMemoryEndsWithCodeOne) {
 
 TEST_F(WindowTest, WindowPartlyOffTheScreenTouchesOnlyTheScreen) {
     sim_pattern();
-    std::string before = screen();
+    std::string before = sim_screen();
     Window* w = win_open(20, 70, 30, 90, 1, 0x1E, 0, 0x1E);
     EXPECT_EQ(sim_text(20, 70, 80), "╔══════════");
     win_close(w);
-    EXPECT_EQ(changes_since(before), "");
+    EXPECT_EQ(sim_changes_since(before), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../../platform/platform.h"
 #include "../../platform/sim/sim.h"
+#include "../library_state.h"
 #include "../../screen/cells.h"
 #include "../../screen/cursor_keys.h"
 #include "../../screen/dialog.h"
@@ -18,13 +19,7 @@ class ZtTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sim_reset();
-        scr_video_seg = 0xB800;
-        scr_retrace_sync = false;
-        cur_saved_start = -1;
-        cur_saved_end = -1;
-        box_attr = 0x70;
-        hotkey_attr = 0x7F;
-        bar_attr = 0x07;
+        reset_library_state();
         reset_box_state();
     }
 
