@@ -51,7 +51,7 @@ SECTIONS
 
     /* Static constructors would need a start-up that runs them; this one
      * does not, so any that appear fail the link. */
-    .init_array : { *(.init_array .init_array.* .ctors .ctors.* .preinit_array) }
+    .init_array : { KEEP(*(.init_array .init_array.* .ctors .ctors.* .preinit_array)) }
     ASSERT(SIZEOF(.init_array) == 0, "static constructors found: the DOS start-up does not run them")
 
     .bss (NOLOAD) : ALIGN(4)

@@ -60,6 +60,17 @@ TEST(DosKorven, ArrowsAndEnterChoose) {
     expect_screen_as_before(r);
 }
 
+// KEYFEED types q while PROBE waits, so it is in the buffer when KORVEN
+// starts; KORVEN drops it, and only the p typed later chooses.
+TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
+    DosRun run;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.batch = {"KEYFEED 1 0071 S 0070", "PROBE clock", "KORVEN MAIN", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+}
+
 TEST(DosKorven, FindsTheMenuFileOnPath) {
     DosRun run;
     run.files["MENUS\\WORK.MNU"] = MAIN_MENU;
