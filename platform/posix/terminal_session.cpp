@@ -36,10 +36,14 @@ std::deque<std::uint16_t> keys;
 // cell that stands for it.
 int start_row = 0, start_col = 0;
 
-std::string restore_bytes() {
+// Set-up bytes that wait to go out with the first frame.
+std::string setup_bytes;
+
+// Colours, wrapping, the screen and the cursor as the terminal had them.
+std::string restore_bytes(bool show_cursor = true) {
     std::string s = "\x1b[0m\x1b[?7h";
     if (on_alternate) s += LEAVE_ALTERNATE;
-    return s + "\x1b[?25h";
+    return show_cursor ? s + "\x1b[?25h" : s;
 }
 
 void place_canvas() {
@@ -117,6 +121,8 @@ void cursor_target(int* row, int* col) {
 }
 
 void write_frame(std::string& out) {
+    out += setup_bytes;
+    setup_bytes.clear();
     render_changes(view, canvas.cells, out);
     int row, col;
     cursor_target(&row, &col);
@@ -167,9 +173,13 @@ bool session_start() {
     place_canvas();
     std::string out = NO_WRAP;
     if (program_style.alternate_screen) {
+        // The alternate screen starts with the cursor hidden; the exit
+        // shows it again.
         show_alternate(out);
         out += "\x1b[?25l";
         view.cursor_visible = false;
+        canvas.cursor_start = 0x20;
+        canvas.cursor_end = 0;
     } else {
         read_start_cursor();
         view.cursor_row = start_row;
@@ -178,7 +188,7 @@ bool session_start() {
         canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
     }
     tty_set_restore(restore_bytes());
-    tty_write(out);
+    setup_bytes = out;
     return true;
 }
 
@@ -258,12 +268,14 @@ void session_end(int code) {
                 if (std::memcmp(canvas.cells + 2 * i, cells_at_switch + 2 * i, 2) != 0)
                     view.touched[i] = true;
         }
-        render_changes(view, canvas.cells, out);
+        write_frame(out);
         int row, col;
         cursor_target(&row, &col);
         render_cursor(view, row, col, true, out);
+    } else {
+        out += setup_bytes;  // nothing shown yet: only what it undoes
     }
-    out += restore_bytes();
+    out += restore_bytes(!view.cursor_visible);
     tty_set_restore("");
     tty_write(out);
     tty_close();

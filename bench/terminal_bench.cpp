@@ -1,0 +1,243 @@
+// The terminal programs against their nearest peers on one pseudo-terminal
+// of 80 x 25: the menu against dialog --menu and whiptail --menu with the
+// same 10 and 26 items, the box against dialog --infobox with the same five
+// lines. Every byte written is recorded; the table shows medians.
+//
+// Figures: bytes of the first frame (all output up to the first wait for a
+// key), bytes per move of the selection bar, time from start to the last
+// byte of the first frame, and the CPU time of the whole run.
+//
+// The bar-move bound: the fewest bytes that can repaint the two rows a bar
+// move changes, read off a model of the terminal: per row a cursor move
+// (the shorter of an absolute move and a line feed from the row above) to
+// its first changed cell, the glyph bytes of its cells up to the last
+// changed one, and the shortest colour change at each cell whose colours
+// differ from the ones in force (a blank needs only its background).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "../platform/common/cp437.h"
+#include "../tests/posix/term_model.h"
+#include "pty_run.h"
+
+namespace {
+
+constexpr int ROWS = 25, COLS = 80;
+constexpr int RUNS = 5;
+constexpr int MOVES = 6;
+constexpr int FIRST_IDLE_MS = 150;  // no byte for this long: the frame is complete
+constexpr int MOVE_IDLE_MS = 60;
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+struct Figures {
+    double first_bytes = 0, move_bytes = 0, first_ms = 0, cpu_ms = 0;
+    double bound = 0;  // korven only
+};
+
+std::string item(int i) { return "Item number " + std::to_string(i); }
+
+std::string write_menu_file(const std::string& dir, int items) {
+    std::string path = dir + "/items" + std::to_string(items) + ".mnu";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, ":MENU\ntitle,Choose an item\n");
+    for (int i = 1; i <= items; ++i) std::fprintf(f, "option,%s\n", item(i).c_str());
+    std::fprintf(f, ":END_MENU\n");
+    std::fclose(f);
+    return path;
+}
+
+std::vector<std::string> peer_menu(const std::string& program, int items) {
+    std::vector<std::string> argv = {program, "--menu", "Choose an item",
+                                     items > 10 ? "24" : "20", "50", items > 10 ? "16" : "10"};
+    for (int i = 1; i <= items; ++i) {
+        argv.push_back(std::to_string(i));
+        argv.push_back(item(i));
+    }
+    return argv;
+}
+
+// ---- the bar-move bound ----------------------------------------------------
+
+bool blank(const ModelCell& c) { return c.ch == ' ' || c.ch == 0; }
+bool looks_same(const ModelCell& a, const ModelCell& b) {
+    return a == b || (blank(a) && blank(b) && (a.attr & 0x70) == (b.attr & 0x70));
+}
+int digits(int n) { return static_cast<int>(std::to_string(n).size()); }
+
+int sgr_cost(int from, int to, bool is_blank) {
+    int params = 0, chars = 0;
+    if (!is_blank && (from & 0x0F) != (to & 0x0F)) ++params, chars += 2;
+    if ((from & 0x70) != (to & 0x70)) ++params, chars += 2;
+    if (!is_blank && (from & 0x80) != (to & 0x80)) ++params, chars += (to & 0x80) ? 1 : 2;
+    return params == 0 ? 0 : 3 + chars + params - 1;
+}
+
+int apply_attr(int from, int to, bool is_blank) {
+    return is_blank ? (from & ~0x70) | (to & 0x70) : to;
+}
+
+int horizontal_cost(int from, int to) {
+    if (from == to) return 0;
+    if (to == 0) return 1;
+    int n = std::abs(to - from);
+    return 3 + (n > 1 ? digits(n) : 0);
+}
+
+int bar_move_bound(const std::vector<ModelCell>& before, const std::vector<ModelCell>& after,
+                   int attr) {
+    int total = 0, prev_row = -2, prev_end = -1;
+    for (int r = 0; r < ROWS; ++r) {
+        int first = -1, last = -1;
+        for (int c = 0; c < COLS; ++c)
+            if (!looks_same(before[r * COLS + c], after[r * COLS + c])) {
+                if (first < 0) first = c;
+                last = c;
+            }
+        if (first < 0) continue;
+        int move = 4 + digits(r + 1) + (first > 0 ? 1 + digits(first + 1) : 0);
+        if (prev_row == r - 1) move = std::min(move, 1 + horizontal_cost(prev_end, first));
+        total += move;
+        for (int c = first; c <= last; ++c) {
+            const ModelCell& cell = after[r * COLS + c];
+            total += sgr_cost(attr, cell.attr, blank(cell));
+            attr = apply_attr(attr, cell.attr, blank(cell));
+            total += static_cast<int>(cp437_to_utf8(cell.ch).size());
+        }
+        prev_row = r;
+        prev_end = last + 1;
+    }
+    return total;
+}
+
+// ---- runs ------------------------------------------------------------------
+
+Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
+    std::vector<double> first_bytes, move_bytes, first_ms, cpu_ms, bounds;
+    for (int run = 0; run < RUNS; ++run) {
+        PtyRun p = pty_start(argv, ROWS, COLS);
+        std::string first = pty_burst(p, FIRST_IDLE_MS);
+        first_bytes.push_back(static_cast<double>(first.size()));
+        first_ms.push_back(p.last_byte_ms - p.started_ms);
+        TermModel model(ROWS, COLS);
+        model.feed(first);
+        for (int m = 0; m < MOVES; ++m) {
+            std::vector<ModelCell> before = model.grid();
+            int attr = model.attr;
+            pty_key(p, m < MOVES / 2 ? "down" : "up");
+            std::string bytes = pty_burst(p, MOVE_IDLE_MS);
+            move_bytes.push_back(static_cast<double>(bytes.size()));
+            if (model_bound) {
+                model.feed(bytes);
+                bounds.push_back(bar_move_bound(before, model.grid(), attr));
+            }
+        }
+        pty_key(p, "enter");
+        cpu_ms.push_back(pty_finish(p));
+    }
+    return {median(first_bytes), median(move_bytes), median(first_ms), median(cpu_ms), median(bounds)};
+}
+
+Figures measure_box(const std::vector<std::string>& argv) {
+    std::vector<double> bytes, ms, cpu;
+    for (int run = 0; run < RUNS; ++run) {
+        PtyRun p = pty_start(argv, ROWS, COLS);
+        std::string all = pty_burst(p, FIRST_IDLE_MS);
+        bytes.push_back(static_cast<double>(all.size()));
+        ms.push_back(p.last_byte_ms - p.started_ms);
+        cpu.push_back(pty_finish(p));
+    }
+    return {median(bytes), 0, median(ms), median(cpu), 0};
+}
+
+bool have(const char* program) {
+    std::string cmd = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+void print_ratio(const char* what, double ours, double theirs) {
+    if (theirs > 0) std::printf(" %s %.2f", what, ours / theirs);
+}
+
+void menu_table(const std::string& korven, const std::string& dir, int items) {
+    std::printf("\nMenu of %d items, %dx%d pty, medians of %d runs (%d bar moves each)\n\n", items,
+                COLS, ROWS, RUNS, MOVES);
+    std::printf("| program | first frame, bytes | bar move, bytes | first frame, ms | CPU, ms |\n");
+    std::printf("|---|---:|---:|---:|---:|\n");
+    Figures k = measure_menu({korven, write_menu_file(dir, items)}, true);
+    std::printf("| korven | %.0f | %.0f | %.1f | %.1f |\n", k.first_bytes, k.move_bytes, k.first_ms,
+                k.cpu_ms);
+    std::vector<std::pair<std::string, Figures>> peers;
+    for (const char* peer : {"dialog", "whiptail"}) {
+        if (!have(peer)) {
+            std::printf("| %s | not installed | | | |\n", peer);
+            continue;
+        }
+        Figures f = measure_menu(peer_menu(peer, items), false);
+        std::printf("| %s | %.0f | %.0f | %.1f | %.1f |\n", peer, f.first_bytes, f.move_bytes,
+                    f.first_ms, f.cpu_ms);
+        peers.push_back({peer, f});
+    }
+    std::printf("\n");
+    for (auto& [name, f] : peers) {
+        std::printf("korven / %s:", name.c_str());
+        print_ratio("first frame", k.first_bytes, f.first_bytes);
+        print_ratio(", bar move", k.move_bytes, f.move_bytes);
+        print_ratio(", time to first frame", k.first_ms, f.first_ms);
+        print_ratio(", CPU", k.cpu_ms, f.cpu_ms);
+        std::printf("\n");
+    }
+    std::printf("bar-move bound: %.0f bytes repaint the two rows; 1.5 x bound = %.0f; korven writes %.0f "
+                "(%.2f x the bound)\n",
+                k.bound, 1.5 * k.bound, k.move_bytes, k.bound > 0 ? k.move_bytes / k.bound : 0);
+}
+
+void box_table(const std::string& zt) {
+    const char* lines[5] = {"First line of the box", "Second line", "Third line, a bit longer",
+                            "Fourth", "Fifth and last line"};
+    std::printf("\nBox of five lines, %dx%d pty, medians of %d runs\n\n", COLS, ROWS, RUNS);
+    std::printf("| program | bytes written | last byte, ms | CPU, ms |\n|---|---:|---:|---:|\n");
+    std::vector<std::string> zt_argv = {zt};
+    std::string joined;
+    for (const char* l : lines) {
+        zt_argv.push_back(l);
+        joined += std::string(joined.empty() ? "" : "\n") + l;
+    }
+    Figures z = measure_box(zt_argv);
+    std::printf("| zt | %.0f | %.1f | %.1f |\n", z.first_bytes, z.first_ms, z.cpu_ms);
+    if (!have("dialog")) {
+        std::printf("| dialog --infobox | not installed | | |\n");
+        return;
+    }
+    Figures d = measure_box({"dialog", "--infobox", joined, "9", "40"});
+    std::printf("| dialog --infobox | %.0f | %.1f | %.1f |\n\n", d.first_bytes, d.first_ms, d.cpu_ms);
+    std::printf("zt / dialog --infobox:");
+    print_ratio("bytes", z.first_bytes, d.first_bytes);
+    print_ratio(", time", z.first_ms, d.first_ms);
+    print_ratio(", CPU", z.cpu_ms, d.cpu_ms);
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: terminal_bench KORVEN ZT\n");
+        return 2;
+    }
+    char dir[] = "/tmp/terminal-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return 1;
+    menu_table(argv[1], dir, 10);
+    menu_table(argv[1], dir, 26);
+    box_table(argv[2]);
+    std::string cleanup = std::string("rm -rf ") + dir;
+    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+}
