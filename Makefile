@@ -3,7 +3,8 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: all deps build sanitize test demo demo-dos clean
+.PHONY: all deps build sanitize test demo demo-dos bench install clean
+PREFIX ?= /usr/local
 
 all: deps build
 
@@ -25,8 +26,19 @@ test: deps build sanitize
 	@echo "== all tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
+# korven on an example menu in this terminal, then a few zt boxes.
 demo: deps build
-	@$(BUILD)/tools/sim_demo
+	@sh tools/demo_terminal.sh $(BUILD)
+
+# The terminal programs against dialog and whiptail (installed first).
+bench: deps build
+	@sh tools/deps.sh bench
+	@$(BUILD)/bench/terminal_bench $(BUILD)/korven $(BUILD)/zt
+
+install: build
+	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 755 $(BUILD)/korven $(BUILD)/zt $(DESTDIR)$(PREFIX)/bin
+	install -m 644 man/korven.1 man/zt.1 $(DESTDIR)$(PREFIX)/share/man/man1
 
 # KORVEN.EXE in a DOSBox window, with the example menus.
 demo-dos: deps build

@@ -40,7 +40,8 @@ double median(std::vector<double> v) {
 
 struct Figures {
     double first_bytes = 0, move_bytes = 0, first_ms = 0, cpu_ms = 0;
-    double bound = 0;  // korven only
+    double bound = 0;        // korven only: the bar-move bound
+    double bound_ratio = 0;  // and each move's bytes over its own bound
 };
 
 std::string item(int i) { return "Item number " + std::to_string(i); }
@@ -103,7 +104,7 @@ int bar_move_bound(const std::vector<ModelCell>& before, const std::vector<Model
                 last = c;
             }
         if (first < 0) continue;
-        int move = 4 + digits(r + 1) + (first > 0 ? 1 + digits(first + 1) : 0);
+        int move = 3 + digits(r + 1) + (first > 0 ? 1 + digits(first + 1) : 0);
         if (prev_row == r - 1) move = std::min(move, 1 + horizontal_cost(prev_end, first));
         total += move;
         for (int c = first; c <= last; ++c) {
@@ -121,7 +122,7 @@ int bar_move_bound(const std::vector<ModelCell>& before, const std::vector<Model
 // ---- runs ------------------------------------------------------------------
 
 Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
-    std::vector<double> first_bytes, move_bytes, first_ms, cpu_ms, bounds;
+    std::vector<double> first_bytes, move_bytes, first_ms, cpu_ms, bounds, ratios;
     for (int run = 0; run < RUNS; ++run) {
         PtyRun p = pty_start(argv, ROWS, COLS);
         std::string first = pty_burst(p, FIRST_IDLE_MS);
@@ -137,13 +138,16 @@ Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
             move_bytes.push_back(static_cast<double>(bytes.size()));
             if (model_bound) {
                 model.feed(bytes);
-                bounds.push_back(bar_move_bound(before, model.grid(), attr));
+                int bound = bar_move_bound(before, model.grid(), attr);
+                bounds.push_back(bound);
+                if (bound > 0) ratios.push_back(static_cast<double>(bytes.size()) / bound);
             }
         }
         pty_key(p, "enter");
         cpu_ms.push_back(pty_finish(p));
     }
-    return {median(first_bytes), median(move_bytes), median(first_ms), median(cpu_ms), median(bounds)};
+    return {median(first_bytes), median(move_bytes), median(first_ms), median(cpu_ms), median(bounds),
+            median(ratios)};
 }
 
 Figures measure_box(const std::vector<std::string>& argv) {
@@ -155,7 +159,7 @@ Figures measure_box(const std::vector<std::string>& argv) {
         ms.push_back(p.last_byte_ms - p.started_ms);
         cpu.push_back(pty_finish(p));
     }
-    return {median(bytes), 0, median(ms), median(cpu), 0};
+    return {median(bytes), 0, median(ms), median(cpu), 0, 0};
 }
 
 bool have(const char* program) {
@@ -166,6 +170,7 @@ bool have(const char* program) {
 void print_ratio(const char* what, double ours, double theirs) {
     if (theirs > 0) std::printf(" %s %.2f", what, ours / theirs);
 }
+const char* const SEP = ";";
 
 void menu_table(const std::string& korven, const std::string& dir, int items) {
     std::printf("\nMenu of %d items, %dx%d pty, medians of %d runs (%d bar moves each)\n\n", items,
@@ -190,14 +195,17 @@ void menu_table(const std::string& korven, const std::string& dir, int items) {
     for (auto& [name, f] : peers) {
         std::printf("korven / %s:", name.c_str());
         print_ratio("first frame", k.first_bytes, f.first_bytes);
-        print_ratio(", bar move", k.move_bytes, f.move_bytes);
-        print_ratio(", time to first frame", k.first_ms, f.first_ms);
-        print_ratio(", CPU", k.cpu_ms, f.cpu_ms);
+        std::printf("%s", SEP);
+        print_ratio("bar move", k.move_bytes, f.move_bytes);
+        std::printf("%s", SEP);
+        print_ratio("time to first frame", k.first_ms, f.first_ms);
+        std::printf("%s", SEP);
+        print_ratio("CPU", k.cpu_ms, f.cpu_ms);
         std::printf("\n");
     }
     std::printf("bar-move bound: %.0f bytes repaint the two rows; 1.5 x bound = %.0f; korven writes %.0f "
-                "(%.2f x the bound)\n",
-                k.bound, 1.5 * k.bound, k.move_bytes, k.bound > 0 ? k.move_bytes / k.bound : 0);
+                "(each move %.2f x its bound)\n",
+                k.bound, 1.5 * k.bound, k.move_bytes, k.bound_ratio);
 }
 
 void box_table(const std::string& zt) {
@@ -221,8 +229,10 @@ void box_table(const std::string& zt) {
     std::printf("| dialog --infobox | %.0f | %.1f | %.1f |\n\n", d.first_bytes, d.first_ms, d.cpu_ms);
     std::printf("zt / dialog --infobox:");
     print_ratio("bytes", z.first_bytes, d.first_bytes);
-    print_ratio(", time", z.first_ms, d.first_ms);
-    print_ratio(", CPU", z.cpu_ms, d.cpu_ms);
+    std::printf("%s", SEP);
+    print_ratio("time", z.first_ms, d.first_ms);
+    std::printf("%s", SEP);
+    print_ratio("CPU", z.cpu_ms, d.cpu_ms);
     std::printf("\n");
 }
 

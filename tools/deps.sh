@@ -15,6 +15,9 @@ dosbox
 nasm
 "
 
+# `make bench` also measures against these.
+[ "${1:-}" = bench ] && PACKAGES="$PACKAGES dialog whiptail"
+
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
