@@ -167,9 +167,21 @@ std::uint32_t plat_clock_ms() {
     nanosleep(&nap, nullptr);
     return tty_now_ms() - start;
 }
+// On a terminal, a beep sounds at once; other text (the out-of-memory
+// message) waits for the end of the run, when the terminal is back in its
+// own mode and on its main screen, where it stays readable.
 void plat_write_stdout(const char* text, std::uint16_t length) {
     session_present();  // what was drawn before shows before a beep
-    write_fd(STDOUT_FILENO, text, length);
+    if (!isatty(STDOUT_FILENO)) {
+        write_fd(STDOUT_FILENO, text, length);
+        return;
+    }
+    for (std::uint16_t i = 0; i < length; ++i) {
+        if (text[i] == '\a')
+            write_fd(STDOUT_FILENO, text + i, 1);
+        else
+            session_after_exit(text[i]);
+    }
 }
 void plat_exit(std::int16_t code) { session_end(code); }
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }

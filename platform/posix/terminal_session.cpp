@@ -1,6 +1,7 @@
 #include "terminal_session.h"
 
 #include <clocale>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,8 @@ int start_row = 0, start_col = 0;
 
 // Set-up bytes that wait to go out with the first frame.
 std::string setup_bytes;
+// Standard output that waits for the terminal to be put back.
+std::string after_exit;
 
 // Colours, wrapping, the screen and the cursor as the terminal had them.
 std::string restore_bytes(bool show_cursor = true) {
@@ -248,6 +251,8 @@ bool session_await_key(int timeout_ms) {
     }
 }
 
+void session_after_exit(char ch) { after_exit += ch; }
+
 bool session_input_pending() { return !pending.empty(); }
 
 std::uint16_t session_take_key() {
@@ -279,5 +284,6 @@ void session_end(int code) {
     tty_set_restore("");
     tty_write(out);
     tty_close();
+    if (!after_exit.empty()) std::fwrite(after_exit.data(), 1, after_exit.size(), stdout);
     std::exit(code & 0xFF);
 }

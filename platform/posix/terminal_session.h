@@ -38,6 +38,9 @@ bool session_input_pending();
 // The next queued key as the BIOS gives it: scan code * 256 + character.
 std::uint16_t session_take_key();
 
+// A character for standard output once the terminal is put back.
+void session_after_exit(char ch);
+
 // Shows the last frame, puts the terminal back as it was and ends the
 // process with the exit status code.
 [[noreturn]] void session_end(int code);

@@ -41,3 +41,11 @@ keys p
 wait_for "Send mail"
 keys q
 expect_eq "status after a key typed ahead" "$(status)" 4
+
+# Keys typed after the choice are dropped at the end, not left for the
+# next program that reads the terminal.
+start_pane 80 25 "'$KORVEN' '$FIXTURES/main.mnu'; s=\$?; stty raw -echo; timeout 0.5 dd bs=1 count=1 of=left 2>/dev/null; stty sane; (exit \$s)"
+wait_for "Send mail"
+keys -l "pxyz"
+expect_eq "status after pxyz" "$(status)" 2
+expect_eq "keys left after korven" "$(cat "$WORK/left" 2>/dev/null)" ""
