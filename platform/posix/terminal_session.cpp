@@ -265,10 +265,20 @@ void session_end(int code) {
     std::string out;
     if (!program_style.alternate_screen) {
         if (on_alternate) {
+            // Back to the normal screen as it was left, at the size and
+            // with the cursor visibility of now.
             out += LEAVE_ALTERNATE;
             on_alternate = false;
+            bool visible = view.cursor_visible;
+            int rows = view.rows, cols = view.cols;
             view = normal_view;
             view.attr = -1;
+            view.cursor_visible = visible;
+            if (rows != view.rows || cols != view.cols) {
+                place_canvas();
+                view.cursor_row = view.cursor_col = -1;
+                for (bool& k : view.known) k = false;
+            }
             for (int i = 0; i < CANVAS_CELLS; ++i)
                 if (std::memcmp(canvas.cells + 2 * i, cells_at_switch + 2 * i, 2) != 0)
                     view.touched[i] = true;

@@ -34,3 +34,9 @@ touch "$WORK/go"
 expect_eq "status" "$(status)" 0
 expect_eq "cursor below the canvas" "$(cursor)" "$cursor_before"
 screen | grep -qF "Low cursor" || fail "no box"
+
+# Without a UTF-8 locale the frame is drawn in ASCII.
+start_pane 80 25 "LC_ALL=C '$ZT' Hello"
+expect_eq "status" "$(status)" 0
+expect_eq "ASCII frame" "$(screen | sed -n 11p)" "$(printf '%34s' '')+---------+"
+expect_eq "ASCII text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')|  Hello  |"
