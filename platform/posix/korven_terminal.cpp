@@ -13,5 +13,5 @@ const ProgramStyle program_style = {
     "\n"
     "  --help     this text\n"
     "  --version  the version\n",
-    "korven 1.0\n",
+    "korven 1.2\n",
 };

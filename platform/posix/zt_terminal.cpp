@@ -11,5 +11,5 @@ const ProgramStyle program_style = {
     "\n"
     "  --help     this text\n"
     "  --version  the version\n",
-    "zt 1.0\n",
+    "zt 3.7\n",
 };
