@@ -40,3 +40,12 @@ start_pane 80 25 "LC_ALL=C '$ZT' Hello"
 expect_eq "status" "$(status)" 0
 expect_eq "ASCII frame" "$(screen | sed -n 11p)" "$(printf '%34s' '')+---------+"
 expect_eq "ASCII text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')|  Hello  |"
+
+# In 24-bit colour, the VGA palette: yellow FFFF55 on blue 0000AA, white text.
+start_pane 80 25 "COLORTERM=truecolor '$ZT' Hello"
+expect_eq "status" "$(status)" 0
+line=$(screen_colours | sed -n 13p)
+case $line in
+*"${esc}[38;2;255;255;85m${esc}[48;2;0;0;170m║"*"${esc}[38;2;255;255;255mHello"*) ;;
+*) fail "24-bit colours of the text line: $line" ;;
+esac
