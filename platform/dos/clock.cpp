@@ -10,18 +10,20 @@ struct DosDate {
 };
 
 DosDate dos_date() {
-    std::uint16_t ax = 0x2A00, cx, dx;
-    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : "cc");
-    return {cx, dx};
+    // AH = 2Ah: CX year, DH month, DL day
+    Registers* r = call_registers(0x2A00);
+    dos_call(r);
+    return {r->cx, r->dx};
 }
 
 // Milliseconds since midnight, in steps of the DOS time's hundredths.
 std::uint32_t dos_time_ms() {
-    std::uint16_t ax = 0x2C00, cx, dx;  // CH hour, CL minute, DH second, DL hundredths
-    asm volatile("int $0x21" : "+a"(ax), "=c"(cx), "=d"(dx) : : "cc");
-    std::uint32_t hours = cx >> 8;
-    std::uint32_t seconds = (hours * 60 + (cx & 0xFF)) * 60 + (dx >> 8);
-    return seconds * 1000 + (dx & 0xFF) * 10u;
+    // AH = 2Ch: CH hour, CL minute, DH second, DL hundredths
+    Registers* r = call_registers(0x2C00);
+    dos_call(r);
+    std::uint32_t hours = r->cx >> 8;
+    std::uint32_t seconds = (hours * 60 + (r->cx & 0xFF)) * 60 + (r->dx >> 8);
+    return seconds * 1000 + (r->dx & 0xFF) * 10u;
 }
 
 }  // namespace
@@ -34,8 +36,9 @@ std::uint32_t plat_clock_ms() {
         std::uint32_t time = dos_time_ms();
         DosDate after = dos_date();
         if (before.year != after.year || before.month_day != after.month_day) continue;
-        std::int32_t days = days_since_1980(after.year, static_cast<std::uint8_t>(after.month_day >> 8),
-                                            static_cast<std::uint8_t>(after.month_day));
+        std::uint8_t month = static_cast<std::uint8_t>(after.month_day >> 8);
+        std::uint8_t day = static_cast<std::uint8_t>(after.month_day);
+        std::int32_t days = days_since_1980(after.year, month, day);
         // Wraps after 49 days; callers take differences.
         return static_cast<std::uint32_t>(days) * 86400000u + time;
     }

@@ -5,6 +5,33 @@
 
 #include <cstdint>
 
+// ---- BIOS and DOS calls (interrupts.s) -------------------------------------
+// Every 32-bit register but the six 16-bit ones of the record survives.
+
+struct Registers {
+    std::uint16_t ax, bx, cx, dx, si, di;
+    std::uint16_t flags;  // as the interrupt returned them
+};
+
+constexpr std::uint16_t FLAG_CARRY = 0x0001;
+constexpr std::uint16_t FLAG_ZERO = 0x0040;
+
+// Fills the one record that every call uses (there is one thread, and the
+// Ctrl-Break handler makes no calls) with AX to DX, SI and DI zero.
+Registers* call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                          std::uint16_t dx = 0);
+
+// The offset of a near address, as DS:DX and the like take it.
+inline std::uint16_t near_offset(const void* p) {
+    return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+extern "C" {
+void bios_video(Registers* r);     // INT 10h
+void bios_keyboard(Registers* r);  // INT 16h
+void dos_call(Registers* r);       // INT 21h
+}
+
 // ---- Far memory (far_memory.cpp) -------------------------------------------
 
 std::uint8_t far_peek(std::uint16_t seg, std::uint16_t offset);

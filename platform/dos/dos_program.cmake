@@ -22,13 +22,19 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/keyboard.cpp
   ${DOS_DIR}/video.cpp
   ${DOS_DIR}/far_memory.cpp
+  ${DOS_DIR}/registers.cpp
   ${DOS_DIR}/compiler_support.cpp)
 
 find_program(DOS_AS as REQUIRED)
 find_program(DOS_LD ld REQUIRED)
 find_program(DOS_OBJCOPY objcopy REQUIRED)
 
-set(DOS_START_OBJECT ${CMAKE_BINARY_DIR}/dos/runtime/start.o)
+# The start-up and the interrupt calls, in assembly.
+set(DOS_ASM_NAMES start interrupts)
+set(DOS_ASM_OBJECTS)
+foreach(name ${DOS_ASM_NAMES})
+  list(APPEND DOS_ASM_OBJECTS ${CMAKE_BINARY_DIR}/dos/runtime/${name}.o)
+endforeach()
 function(dos_program target output)
   add_library(${target}_objects OBJECT ${ARGN})
   set_target_properties(${target}_objects PROPERTIES POSITION_INDEPENDENT_CODE OFF)
@@ -38,10 +44,10 @@ function(dos_program target output)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${DOS_LD} -m elf_i386 -T ${DOS_DIR}/dos.ld --gc-sections --orphan-handling=error --no-warn-rwx-segments
-            -Map=${elf}.map -o ${elf} ${DOS_START_OBJECT}
+            -Map=${elf}.map -o ${elf} ${DOS_ASM_OBJECTS}
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND ${DOS_OBJCOPY} -O binary ${elf} ${output}
-    DEPENDS ${DOS_START_OBJECT} ${DOS_DIR}/dos.ld
+    DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND_EXPAND_LISTS
     COMMENT "Linking ${output}")
@@ -54,12 +60,15 @@ if(TARGET dos_runtime)
   return()
 endif()
 
-add_custom_command(OUTPUT ${DOS_START_OBJECT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos/runtime
-  COMMAND ${DOS_AS} --32 -o ${DOS_START_OBJECT} ${DOS_DIR}/start.s
-  DEPENDS ${DOS_DIR}/start.s
-  COMMENT "Assembling the DOS start-up")
-add_custom_target(dos_start DEPENDS ${DOS_START_OBJECT})
+foreach(name ${DOS_ASM_NAMES})
+  set(object ${CMAKE_BINARY_DIR}/dos/runtime/${name}.o)
+  add_custom_command(OUTPUT ${object}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dos/runtime
+    COMMAND ${DOS_AS} --32 -o ${object} ${DOS_DIR}/${name}.s
+    DEPENDS ${DOS_DIR}/${name}.s
+    COMMENT "Assembling ${name}.s for DOS")
+endforeach()
+add_custom_target(dos_start DEPENDS ${DOS_ASM_OBJECTS})
 
 add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
 set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)

@@ -93,15 +93,13 @@ const char* plat_getenv(const char* name) {
 }
 
 void plat_write_stdout(const char* text, std::uint16_t length) {
-    std::uint16_t ax = 0x4000;          // AH = 40h: write to a handle
-    std::uint16_t bx = 1;               // standard output
-    std::uint16_t dx = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(text));
-    asm volatile("int $0x21" : "+a"(ax) : "b"(bx), "c"(length), "d"(dx) : "cc", "memory");
+    // AH = 40h: write CX bytes from DS:DX to handle BX, standard output
+    dos_call(call_registers(0x4000, 1, length, near_offset(text)));
 }
 
 void plat_exit(std::int16_t code) {
-    std::uint16_t ax = static_cast<std::uint16_t>(0x4C00 | (code & 0xFF));  // AH = 4Ch, AL code
-    asm volatile("int $0x21" : : "a"(ax));
+    // AH = 4Ch, AL = code
+    dos_call(call_registers(static_cast<std::uint16_t>(0x4C00 | (code & 0xFF))));
     __builtin_unreachable();
 }
 

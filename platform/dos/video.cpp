@@ -11,72 +11,65 @@ constexpr std::uint16_t BIOS_CRT_MODE_SET = 0x65;
 }  // namespace
 
 std::uint8_t plat_get_video_mode() {
-    std::uint16_t ax = 0x0F00;          // AH = 0Fh: get mode
-    std::uint16_t bx;
-    asm volatile("int $0x10" : "+a"(ax), "=b"(bx) : : "cc");
-    return static_cast<std::uint8_t>(ax);  // AL = mode, AH = columns, BH = page
+    // AH = 0Fh: get mode; AL = mode
+    Registers* r = call_registers(0x0F00);
+    bios_video(r);
+    return static_cast<std::uint8_t>(r->ax);
 }
 
 void plat_set_video_mode(std::uint8_t mode) {
-    std::uint16_t ax = mode;            // AH = 00h: set mode, AL = mode
-    asm volatile("int $0x10" : "+a"(ax) : : "cc", "memory");
+    // AH = 00h: set mode, AL = mode
+    bios_video(call_registers(mode));
 }
 
 void plat_select_page(std::uint8_t page) {
-    std::uint16_t ax = 0x0500 | page;   // AH = 05h, AL = page
-    asm volatile("int $0x10" : "+a"(ax) : : "cc");
+    // AH = 05h, AL = page
+    bios_video(call_registers(static_cast<std::uint16_t>(0x0500 | page)));
 }
 
 std::uint8_t plat_ega_info() {
-    std::uint16_t ax = 0x1200;          // AH = 12h
-    std::uint16_t bx = 0x0010;          // BL = 10h: return EGA information
-    std::uint16_t cx = 0;
-    asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+c"(cx) : : "cc");
-    return static_cast<std::uint8_t>(bx);  // BL stays 10h without EGA or VGA
+    // AH = 12h; BL = 10h: return EGA information
+    Registers* r = call_registers(0x1200, 0x0010);
+    bios_video(r);
+    return static_cast<std::uint8_t>(r->bx);  // BL stays 10h without EGA or VGA
 }
 
 void plat_set_cursor_type(std::uint8_t start, std::uint8_t end) {
-    std::uint16_t ax = 0x0100;          // AH = 01h
-    std::uint16_t cx = static_cast<std::uint16_t>(start << 8 | end);  // CH start, CL end
-    asm volatile("int $0x10" : "+a"(ax) : "c"(cx) : "cc");
+    // AH = 01h; CH start, CL end
+    bios_video(call_registers(0x0100, 0, static_cast<std::uint16_t>(start << 8 | end)));
 }
 
 void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col) {
-    std::uint16_t ax = 0x0200;          // AH = 02h
-    std::uint16_t bx = 0;               // BH = page 0
-    std::uint16_t dx = static_cast<std::uint16_t>(row << 8 | col);  // DH row, DL column
-    asm volatile("int $0x10" : "+a"(ax) : "b"(bx), "d"(dx) : "cc");
+    // AH = 02h, BH = page 0; DH row, DL column
+    bios_video(call_registers(0x0200, 0, 0, static_cast<std::uint16_t>(row << 8 | col)));
 }
 
 void plat_get_cursor(std::uint8_t* row, std::uint8_t* col, std::uint8_t* start,
                      std::uint8_t* end) {
-    std::uint16_t ax = 0x0300;          // AH = 03h
-    std::uint16_t bx = 0;               // BH = page 0
-    std::uint16_t cx, dx;
-    asm volatile("int $0x10" : "+a"(ax), "=c"(cx), "=d"(dx) : "b"(bx) : "cc");
-    *row = static_cast<std::uint8_t>(dx >> 8);
-    *col = static_cast<std::uint8_t>(dx);
-    *start = static_cast<std::uint8_t>(cx >> 8);
-    *end = static_cast<std::uint8_t>(cx);
+    // AH = 03h, BH = page 0
+    Registers* r = call_registers(0x0300);
+    bios_video(r);
+    *row = static_cast<std::uint8_t>(r->dx >> 8);
+    *col = static_cast<std::uint8_t>(r->dx);
+    *start = static_cast<std::uint8_t>(r->cx >> 8);
+    *end = static_cast<std::uint8_t>(r->cx);
 }
 
 std::uint16_t plat_read_char_attr() {
-    std::uint16_t ax = 0x0800;          // AH = 08h; returns AH attribute, AL character
-    std::uint16_t bx = 0;
-    asm volatile("int $0x10" : "+a"(ax) : "b"(bx) : "cc");
-    return ax;
+    // AH = 08h, BH = page 0
+    Registers* r = call_registers(0x0800);
+    bios_video(r);
+    return r->ax;  // AH attribute, AL character
 }
 
 void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count) {
-    std::uint16_t ax = static_cast<std::uint16_t>(0x0900 | ch);  // AH = 09h, AL character
-    std::uint16_t bx = attr;            // BH = page 0, BL attribute
-    asm volatile("int $0x10" : "+a"(ax) : "b"(bx), "c"(count) : "cc", "memory");
+    // AH = 09h, AL character; BH = page 0, BL attribute
+    bios_video(call_registers(static_cast<std::uint16_t>(0x0900 | ch), attr, count));
 }
 
 void plat_set_border(std::uint8_t color) {
-    std::uint16_t ax = 0x0B00;          // AH = 0Bh
-    std::uint16_t bx = color;           // BH = 0: border colour in BL
-    asm volatile("int $0x10" : "+a"(ax) : "b"(bx) : "cc");
+    // AH = 0Bh; BH = 0: border colour in BL
+    bios_video(call_registers(0x0B00, color));
 }
 
 std::uint8_t plat_in_port(std::uint16_t port) {

@@ -113,7 +113,7 @@ DosResult run_in_dosbox(const DosRun& run) {
         });
     }
 
-    for (const char* program : {PROBE_EXE, KEYFEED_COM, VDUMP_COM, ERRLVL_COM, KORVEN_EXE, ZT_EXE}) {
+    for (const char* program : {PROBE_EXE, KEYFEED_COM, VDUMP_COM, ERRLVL_COM, CLOBBER_COM, KORVEN_EXE, ZT_EXE}) {
         if (*program != '\0' && fs::exists(program)) {
             fs::copy_file(program, drive / fs::path(program).filename());
         }

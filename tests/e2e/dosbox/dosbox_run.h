@@ -1,7 +1,7 @@
 // Runs DOS programs in a headless DOSBox for the end-to-end tests.
 //
 // Each run gets its own temporary folder, mounted as C:, holding the DOS
-// programs under test, the test tools (KEYFEED, VDUMP, ERRLVL), the files
+// programs under test, the test tools (KEYFEED, VDUMP, ERRLVL, CLOBBER), the files
 // the test gives and a batch file RUN.BAT made of the test's lines. DOSBox
 // starts with a generated configuration (no window, no sound, cycles=max),
 // runs the batch and quits; a hard time limit stops a run that hangs. The

@@ -16,15 +16,20 @@ const char* const MAIN_MENU =
     "option,Quit\r\n"
     ":end_menu\r\n";
 
-// Runs KORVEN with args over a patterned screen with a red border; the
-// screen before and after, the snapshots and the exit code are kept.
+// Runs the lines of first, then KORVEN with args over a patterned screen
+// with a red border; the screen before and after, the snapshot and the
+// exit code are kept.
 DosResult run_korven(const std::string& args, const std::vector<std::string>& keys,
-                     const std::string& machine = "svga_s3") {
+                     const std::string& machine = "svga_s3",
+                     const std::vector<std::string>& first = {}) {
     DosRun run;
     run.machine = machine;
     run.files["MAIN.MNU"] = MAIN_MENU;
-    run.batch = {"PROBE border 4", "PROBE pattern", keys_line(keys), "VDUMP > BEFORE.BIN",
-                 "KORVEN " + args, "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN", "VDUMP S > SNAP.BIN"};
+    run.batch = first;
+    run.batch.insert(run.batch.end(),
+                     {"PROBE border 4", "PROBE pattern", keys_line(keys), "VDUMP > BEFORE.BIN",
+                      "KORVEN " + args, "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN",
+                      "VDUMP S > SNAP.BIN"});
     return run_in_dosbox(run);
 }
 
@@ -51,6 +56,14 @@ TEST(DosKorven, HotkeyChoiceEndsWithItsNumberAndRestoresTheScreen) {
     EXPECT_EQ(menu.text(12, 34, 46), "║   Edit    ║");
     EXPECT_EQ(menu.text(15, 34, 46), "║   Quit    ║");
     EXPECT_EQ(menu.attrs(12, 36, 36), "39");   // the bar on the first option
+}
+
+// See DosRuntime.WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters.
+TEST(DosKorven, ChoosesWhenDosAndTheBiosChangeTheHighHalvesOfRegisters) {
+    DosResult r = run_korven("MAIN", {"Down", "Enter"}, "svga_s3", {"CLOBBER"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    expect_screen_as_before(r);
 }
 
 TEST(DosKorven, ArrowsAndEnterChoose) {

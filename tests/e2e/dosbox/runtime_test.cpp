@@ -101,4 +101,34 @@ TEST(DosRuntime, ExitCodeAndBorderReachDos) {
     EXPECT_EQ(r.screen("SCREEN.BIN").border(), 4);
 }
 
+// Some DOS kernels and BIOSes return with the high halves of the 32-bit
+// registers changed; CLOBBER makes every call do so. Each group of calls
+// must still work.
+TEST(DosRuntime, WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters) {
+    DosRun run;
+    run.files["F.TXT"] = "some text\r\n";
+    run.batch = {"CLOBBER",
+                 keys_line({"a", "Down", "x"}),
+                 "PROBE args one \"t w o\" > OUT.TXT",
+                 "PROBE env COMSPEC >> OUT.TXT",
+                 "PROBE file F.TXT >> OUT.TXT",
+                 "PROBE heap >> OUT.TXT",
+                 "PROBE keys 2 >> OUT.TXT",
+                 "PROBE console 1 >> OUT.TXT",
+                 "PROBE clock >> OUT.TXT",
+                 "PROBE video >> OUT.TXT",
+                 "VDUMP > SCREEN.BIN",
+                 "PROBE exit 9",
+                 "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    std::string out = r.file("OUT.TXT");
+    EXPECT_EQ(out.substr(0, out.find("blocks")),
+              "[args]\r\n[one]\r\n[t w o]\r\nZ:\\COMMAND.COM\r\nsome text\r\n");
+    EXPECT_NE(out.find("intact big refused\r\n0061 5000 \r\n120 \r\nwaited "), std::string::npos)
+        << out;
+    EXPECT_EQ(r.screen("SCREEN.BIN").text(3, 1, 3), "Hi!");
+    EXPECT_EQ(r.exit_code("RC.TXT"), 9);
+}
+
 }  // namespace

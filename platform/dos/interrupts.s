@@ -1,0 +1,46 @@
+# Calls to the BIOS and to DOS. Their interfaces keep the 16-bit registers
+# only, and some DOS kernels and BIOSes use 32-bit registers themselves and
+# return with the high halves changed, while the compiled code keeps values
+# in whole 32-bit registers. So each call saves every 32-bit register,
+# loads AX, BX, CX, DX, SI and DI from a record, raises the interrupt,
+# stores those six and the flags back into the record and restores the
+# rest. The record (struct Registers in dos_internal.h) comes in EAX.
+        .code16
+        .text
+
+        .macro INTERRUPT name, vector
+        .globl \name
+\name:
+        pushal
+        pushw   %ds
+        pushw   %es
+        movl    %eax, %ebp
+        pushw   %bp                 # the record, for after the call
+        movw    2(%bp), %bx
+        movw    4(%bp), %cx
+        movw    6(%bp), %dx
+        movw    8(%bp), %si
+        movw    10(%bp), %di
+        movw    0(%bp), %ax
+        int     $\vector
+        movzwl  %sp, %esp           # neither MOVZX nor POP changes the flags
+        popw    %bp
+        movw    %ax, 0(%bp)
+        movw    %bx, 2(%bp)
+        movw    %cx, 4(%bp)
+        movw    %dx, 6(%bp)
+        movw    %si, 8(%bp)
+        movw    %di, 10(%bp)
+        pushfw
+        popw    12(%bp)
+        popw    %es
+        popw    %ds
+        popal
+        retl
+        .endm
+
+        INTERRUPT bios_video, 0x10
+        INTERRUPT bios_keyboard, 0x16
+        INTERRUPT dos_call, 0x21
+
+        .section .note.GNU-stack, "", @progbits
