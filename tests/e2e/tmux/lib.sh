@@ -5,13 +5,13 @@
 # The caller sets KORVEN, ZT, PROBE and FIXTURES (CTest does).
 set -u
 
-SERVER="e2e-$$-0"
-PANES=0
 WORK=$(mktemp -d)
+SERVER="$WORK/tmux-0"   # the server's socket, removed with WORK
+PANES=0
 export LC_ALL=C.UTF-8
 unset COLORTERM
 
-t() { tmux -L "$SERVER" -f /dev/null "$@"; }
+t() { tmux -S "$SERVER" -f /dev/null "$@"; }
 
 cleanup() {
     t kill-server 2>/dev/null
@@ -32,7 +32,7 @@ fail() {
 start_pane() {
     t kill-server 2>/dev/null
     PANES=$((PANES + 1))
-    SERVER="e2e-$$-$PANES"
+    SERVER="$WORK/tmux-$PANES"
     rm -f "$WORK/status" "$WORK/go"
     printf '%s\necho $? > status\nexec sleep 600\n' "$3" > "$WORK/run.sh"
     t new-session -d -s e2e -x "$1" -y "$2" -c "$WORK" \
