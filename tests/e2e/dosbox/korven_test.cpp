@@ -3,6 +3,9 @@
 // error box, the help screens, and runs on a CGA and a Hercules card.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "dosbox_run.h"
 
 namespace {
@@ -15,6 +18,13 @@ const char* const MAIN_MENU =
     "option,Send\r\n"
     "option,Quit\r\n"
     ":end_menu\r\n";
+
+std::string example(const std::string& name) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // Runs the lines of first, then KORVEN with args over a patterned screen
 // with a red border; the screen before and after, the snapshot and the
@@ -127,6 +137,31 @@ TEST(DosKorven, HelpScreensWithoutArguments) {
     ASSERT_TRUE(after.valid());
     EXPECT_EQ(after.text(2, 33, 46), std::string(14, ' '));
     EXPECT_EQ(after.attrs(2, 33, 33), "07");
+}
+
+// The example batch file and its menu: a window line with colours and a
+// shadow, the named menus of one file, and a batch file that branches.
+TEST(DosKorven, ExampleMenusRunFromTheirBatchFile) {
+    DosRun run;
+    run.files["MAIN.BAT"] = example("main.bat");
+    run.files["MAIN.MNU"] = example("main.mnu");
+    run.files["TOOLS.MNU"] = example("tools.mnu");
+    run.batch = {keys_line({"S", "q", "S", "p"}), "CALL MAIN.BAT", "ERRLVL > RC1.TXT",
+                 "VDUMP S > SNAP1.BIN", "KORVEN TOOLS DISK", "ERRLVL > RC2.TXT",
+                 "VDUMP S > SNAP2.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC1.TXT"), 8);   // Quit ends the batch file's loop
+    EXPECT_EQ(r.exit_code("RC2.TXT"), 3);   // p is the hotkey of option 3
+    bool title = false, disk = false;
+    DosScreen main = r.screen("SNAP1.BIN"), tools = r.screen("SNAP2.BIN");
+    ASSERT_TRUE(main.valid() && tools.valid());
+    for (int row = 1; row <= 25; ++row) {
+        title = title || main.text(row).find("Office Main Menu") != std::string::npos;
+        disk = disk || tools.text(row).find("Format a floppy") != std::string::npos;
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(disk);
 }
 
 // On a CGA every block transfer waits for the retrace and blanks the display.
