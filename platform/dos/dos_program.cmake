@@ -4,9 +4,12 @@
 
 set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The compile the issue of a DOS build asks for, plus what keeps it small:
-# register arguments, no 16-byte stack alignment, one section per function
-# so that the link drops what no one calls.
+# The freestanding 16-bit compile of every DOS object, plus what keeps the
+# programs small: register arguments, callee-popped stack arguments, no
+# frame pointer, no 16-byte stack alignment, and one section per function
+# so that the link drops what no one calls. No thread-safe statics (no
+# guard calls), and no loops turned into calls of memset or memcpy (which
+# would make those call themselves).
 set(DOS_CXX_FLAGS -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
