@@ -14,7 +14,7 @@ choice=$?
 
 "$B/zt" /k1 /s "korven ended with exit status $choice," "the number of the option chosen." /p30
 "$B/zt" /bgre /fwhi /l1 "A box can ~highlight ~letters" "and stay for a while" /p25
-"$B/zt" /q~YN /a /r18 "One key out of a list: Yes or No?" "~Y, ~N, or Esc" 
+"$B/zt" /q~YN /a /r18 "One key out of a list: Yes or No?" "~Y, ~N, or Esc"
 answer=$?
 "$B/zt" /bred /fyel /r5 "zt ended with exit status $answer" "(1 for Y, 2 for N, 0 for Esc)" /p30
 echo "That was korven and zt; 'man ./man/korven.1' and 'man ./man/zt.1' tell the rest."
