@@ -49,10 +49,13 @@ std::int16_t color_value(const char* text) {
     return digits_value(text);
 }
 
+// Walks to the terminator rather than taking a 16-bit length: a POSIX
+// command-line argument can be longer than that.
 bool value_too_long(const char* letter) {
-    std::int16_t len = str_len(letter);
-    for (std::int16_t i = VALUE_DIGITS_MAX + 1; i < len; ++i)
-        if (is_digit(letter[i])) return true;
+    for (std::int16_t i = 0; i <= VALUE_DIGITS_MAX; ++i)
+        if (letter[i] == '\0') return false;
+    for (const char* c = letter + VALUE_DIGITS_MAX + 1; *c != '\0'; ++c)
+        if (is_digit(*c)) return true;
     return false;
 }
 

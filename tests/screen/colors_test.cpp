@@ -1,5 +1,7 @@
 #include "../../screen/colors.h"
 
+#include <string>
+
 #include "screen_fixture.h"
 
 namespace {
@@ -24,6 +26,11 @@ TEST_F(ColorsTest, ValueDigitLimit) {
     EXPECT_TRUE(value_too_long("f000014"));
     EXPECT_TRUE(value_too_long("fBLUxx9"));
     EXPECT_FALSE(value_too_long("fBLUxxx"));
+    // A command-line argument can be longer than a 16-bit length: the digit
+    // at its end still counts.
+    std::string very_long = "s" + std::string(40000, 'a');
+    EXPECT_FALSE(value_too_long(very_long.c_str()));
+    EXPECT_TRUE(value_too_long((very_long + "1").c_str()));
 }
 
 TEST_F(ColorsTest, MakeAttr) {
