@@ -62,7 +62,8 @@ bool value_too_long(const char* letter) {
 std::int16_t background_fill_char(const char* letter) {
     std::int16_t fill = 0;
     if (letter[1] == '\0') return fill;
-    if (static_cast<std::uint8_t>(letter[1]) > '9') {
+    // The same test as the value's: a byte of 128 or above starts no name.
+    if (starts_name(letter + 1)) {
         if (letter[2] != '\0' && letter[3] != '\0' && letter[4] != '\0' && !is_digit(letter[4]))
             fill = static_cast<std::uint8_t>(letter[4]);
         return fill;

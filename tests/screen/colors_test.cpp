@@ -46,6 +46,9 @@ TEST_F(ColorsTest, BackgroundFillCharacter) {
         {"kblu#", '#'}, {"k1#", '#'}, {"k7#", '#'}, {"k#", '#'},    {"kblu", 0},
         {"k1", 0},      {"kblu5", 0}, {"k1x", 'x'}, {"k1xy", 'y'},  {"k1234#", 0},
         {"k", 0},       {"kblu#!", '#'},
+        // A byte of 128 or above starts no colour name: the value is 0 and
+        // the byte is the fill character, as after a number.
+        {"k\xB1", 0xB1}, {"k\xB1\xB2", 0xB2}, {"k\xB0" "12#", 0xB0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(background_fill_char(c.field), c.fill) << '"' << c.field << '"';

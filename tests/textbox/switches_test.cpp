@@ -153,7 +153,7 @@ TEST_F(SwitchesTest, ClearScreen) {
     } cases[] = {
         {"/k7", 0, 0x78},      {"/kblu*", '*', 0x17}, {"/k1x", 'x', 0x17},
         {"/k", 0, 0x07},       {"/k1*x", 'x', 0x17},  {"/kbla", 0, 0x07},
-        {"/Kred5", 0, 0x47},
+        {"/Kred5", 0, 0x47},   {"/k\xB1", 0xB1, 0x07},
     };
     for (const Case& c : cases) {
         SetUp();
