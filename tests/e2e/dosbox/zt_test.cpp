@@ -1,7 +1,11 @@
 // ZT.EXE in DOSBox: the box left on the screen with the cursor back, a
 // query answered, the pause, the beep through redirected output, the
-// error box, the help screen, and a run on a Hercules card.
+// error box, the help screen, the example batch file, and a run on a
+// Hercules card.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "dosbox_run.h"
 
@@ -104,6 +108,35 @@ TEST(DosZt, HelpScreenWithoutArguments) {
     DosScreen after = r.screen("AFTER.BIN");
     EXPECT_EQ(after.cursor_row(), 25);
     EXPECT_EQ(after.cursor_col(), 1);
+}
+
+// The example batch file: the answer's ERRORLEVEL picks the second box.
+TEST(DosZt, ExampleBatchFileBranchesOnTheAnswer) {
+    std::ifstream in(std::string(EXAMPLES_DIR) + "/ASK.BAT", std::ios::binary);
+    std::ostringstream ask;
+    ask << in.rdbuf();
+    struct Case {
+        const char* key;
+        const char* shown;
+    } cases[] = {{"y", "Answer: yes"}, {"N", "Answer: no"}, {"Esc", "Answer: cancelled"}};
+    for (const Case& c : cases) {
+        DosRun run;
+        run.files["ASK.BAT"] = ask.str();
+        run.batch = {keys_line({"S", c.key}), "CALL ASK.BAT", "VDUMP > AFTER.BIN",
+                     "VDUMP S > SNAP.BIN"};
+        DosResult r = run_in_dosbox(run);
+        ASSERT_TRUE(r.finished) << c.key;
+        DosScreen question = r.screen("SNAP.BIN"), after = r.screen("AFTER.BIN");
+        ASSERT_TRUE(question.valid() && after.valid()) << c.key;
+        bool asked = false, answered = false;
+        for (int row = 1; row <= 25; ++row) {
+            asked = asked || question.text(row).find("Save the changes?") != std::string::npos;
+            answered = answered || after.text(row).find(c.shown) != std::string::npos;
+        }
+        EXPECT_TRUE(asked) << c.key;
+        EXPECT_TRUE(answered) << c.key;
+        EXPECT_EQ(after.attr(1, 1), 0x17) << c.key;   // the screen /k1 cleared
+    }
 }
 
 TEST(DosZt, RunsOnAHerculesCard) {
