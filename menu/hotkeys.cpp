@@ -111,7 +111,10 @@ void hotkey_field(std::int16_t n, const char* label, std::int16_t len, const cha
         position = static_cast<std::int16_t>((field == nullptr ? 0 : field_number(field)) - 1);
     if (position < 0 || position >= len) position = 0;
     note_hotkey(label, position);
-    if (window_settings.prefix_width == 0 && option.hotkey != HOTKEY_AUTO) option.hotkey = position;
+    if (option.hotkey == HOTKEY_AUTO) return;
+    // Under letter prefixes the hotkey is the prefix letter, also for an
+    // option that an earlier block gave another index.
+    option.hotkey = window_settings.prefix_width == 0 ? position : 0;
 }
 
 std::int16_t find_hotkey_letter(const char* label, const char* field) {

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Quit"}, "Q"},
         LabelCase{"a restarted block keeps the taken characters",
                   "window,a\noption,Quit,q\n:menu\noption,Quit\n", {"Quit"}, "u"},
+        LabelCase{"a restarted block under letter prefixes",
+                  "option,abcdefghijklmnopqrstuvwxy,25\n:menu\nwindow,l\noption,Hi\n", {"A  Hi"}, "A"},
         // Marked for the automatic pass, then prefixes switched on: the
         // pass does not run, and each takes its first character.
         LabelCase{"marks left by a later l", "window,a\noption,One\noption,Two\nwindow,l\noption,Three\n",
