@@ -50,8 +50,9 @@ Choice menu_choices[MAX_OPTIONS] = {
 namespace {
 
 // The widest label with which two columns still fit the screen with
-// their frame, margins and shadow.
-constexpr std::int16_t TWO_COLUMN_LABEL_MAX = 28;
+// their frame and margins, and with the shadow when there is one.
+constexpr std::int16_t TWO_COLUMN_LABEL_MAX = 30;
+constexpr std::int16_t TWO_COLUMN_SHADOW_LABEL_MAX = 28;
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -181,7 +182,8 @@ void align_labels(std::int16_t n, std::int16_t widest) {
     std::int16_t cols = s.columns;
     std::int16_t title = str_len(menu_title);
     std::int16_t longest = widest;
-    std::int16_t room = cols == 2 ? TWO_COLUMN_LABEL_MAX : LABEL_MAX;
+    std::int16_t room = cols == 1 ? LABEL_MAX
+                        : s.shadow == 1 ? TWO_COLUMN_SHADOW_LABEL_MAX : TWO_COLUMN_LABEL_MAX;
     std::int16_t pad = 0;
     for (std::int16_t i = 1; i <= n; ++i) {
         std::int16_t len = str_len(option_labels[i - 1]);

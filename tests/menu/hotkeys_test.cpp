@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"the lone last of two columns", "window,w\noption,Files\noption,Print\noption,Backup\n"
                   "option,Editor\noption,Go\n",
                   {"Files", "Print", "Backup", "Editor", "  Go"}, "FPBEG"},
+        LabelCase{"under a wider title, two columns", "window,w\ntitle," + std::string(50, 'T') +
+                  "\noption,1234567890\noption,Second\n",
+                  {std::string(20, ' ') + "1234567890", std::string(20, ' ') + "Second"}, "1S"},
         LabelCase{"one option is not shifted", "title,A long title\noption,Go\n", {"Go"}, "G"},
         // A restarted block keeps the marks and the characters taken.
         LabelCase{"a restarted block keeps a mark", "window,a\noption,Open\n:menu\noption,Quit,u\n",
@@ -117,6 +120,18 @@ TEST_F(MenuTest, AWideTitleOverTwoColumnsStaysOnTheScreen) {
     EXPECT_EQ(sim_attr(top, 80), 0x07);
     EXPECT_EQ(sim_attr(top, 2), 0x07);
     EXPECT_EQ(run_menu(menu, {KEY_RIGHT, KEY_ENTER}).code, 3);
+}
+
+TEST_F(MenuTest, WithoutAShadowAWideTitleOverTwoColumnsTakesItsWholeShift) {
+    std::string menu = ":menu\nwindow,w\ntitle," + std::string(50, 'T') + "\n";
+    for (int i = 0; i < 4; ++i) menu += std::string("option,") + static_cast<char>('A' + i) + " label 10\n";
+    ASSERT_TRUE(run_menu(menu).out_of_keys);
+    // Labels of 10 moved right by 20: the box window takes columns 1 to 79.
+    int top = menu_top_row(4);
+    EXPECT_EQ(sim_char(top, 3), 0xC9);
+    EXPECT_EQ(sim_char(top, 77), 0xBB);
+    EXPECT_EQ(sim_attrs(top, 1, 2), "1E 1E");
+    EXPECT_EQ(sim_attrs(top, 78, 80), "1E 1E 07");
 }
 
 TEST_F(MenuTest, DefaultColoursAndTheirDerivations) {
