@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+// A longer text (a POSIX argument can be) counts as 32767 characters,
+// where the 16-bit count ends, and nothing past that is read.
 inline std::int16_t str_len(const char* s) {
     std::int16_t n = 0;
-    while (s[n] != '\0') ++n;
+    while (n < 32767 && s[n] != '\0') ++n;
     return n;
 }
 
