@@ -1,6 +1,8 @@
 // The run of the menu program, from start-up to exit code.
 #include "driver.h"
 
+#include <cstddef>
+
 #include "../platform/platform.h"
 #include "../screen/cells.h"
 #include "../screen/cursor_keys.h"
@@ -27,6 +29,15 @@ bool name_cut;
 MenuMarkers markers;
 MenuRead menu_read;
 
+// Whether s has more than limit characters; looks at no more than
+// limit + 1 of them, so an argument longer than a 16-bit count is
+// measured safely.
+bool longer_than(const char* s, std::int16_t limit) {
+    for (std::int16_t i = 0; i <= limit; ++i)
+        if (s[i] == '\0') return false;
+    return true;
+}
+
 bool has_dot(const char* s) {
     for (; *s != '\0'; ++s)
         if (*s == '.') return true;
@@ -35,7 +46,7 @@ bool has_dot(const char* s) {
 
 // The first argument, with ".mnu" added when it has no dot at all.
 void form_file_name(const char* arg) {
-    name_cut = str_len(arg) > NAME_MAX;
+    name_cut = longer_than(arg, NAME_MAX);
     str_copy(file_name, arg, NAME_MAX);
     if (!has_dot(file_name)) str_append(file_name, ".mnu", NAME_MAX + 4);
 }
@@ -59,10 +70,14 @@ std::int16_t open_on_path() {
     const char* path = plat_getenv("PATH");
     if (path == nullptr) return -1;
     char list_sep = plat_path_list_separator();
+    // Entries are measured by pointers: one may be longer than a 16-bit count.
+    std::int16_t room = static_cast<std::int16_t>(PATH_MAX_LEN - 1 - str_len(file_name));
     while (*path != '\0') {
-        std::int16_t len = 0;
-        while (path[len] != '\0' && path[len] != list_sep) ++len;
-        if (len > 0 && len + 1 + str_len(file_name) <= PATH_MAX_LEN) {
+        const char* end = path;
+        while (*end != '\0' && *end != list_sep) ++end;
+        std::ptrdiff_t entry = end - path;
+        if (entry > 0 && entry <= room) {
+            std::int16_t len = static_cast<std::int16_t>(entry);
             str_copy(path_name, path, len);
             if (!ends_directory(path[len - 1])) {
                 path_name[len] = plat_dir_separator();
@@ -72,7 +87,7 @@ std::int16_t open_on_path() {
             std::int16_t handle = plat_file_open(path_name);
             if (handle >= 0) return handle;
         }
-        path += len;
+        path = end;
         if (*path == list_sep) ++path;
     }
     return -1;

@@ -134,6 +134,8 @@ TEST_F(DriverErrorTest, ALongMessageIsCutToTheScreen) {
     sim.files[std::string(300, 'n') + ".mnu"] = ":menu\noption,A\n";
     sim.env["PATH"] = std::string(300, 'p');
     expect_error({std::string(300, 'n')}, "Couldn't Find " + std::string(61, 'N'));
+    // Longer than a 16-bit count: still no file of its first characters.
+    expect_error({std::string(40000, 'n')}, "Couldn't Find " + std::string(61, 'N'));
     sim.files["t.mnu"] = ":menu\nwindow,x" + std::string(60, 'y') + "\n";
     expect_error({"t"}, "Invalid Parameter!  x" + std::string(54, 'y'));
 }
@@ -173,10 +175,13 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
 }
 
 TEST_F(DriverTest, APathEntryTooLongToJoinIsPassedOver) {
-    sim.env["PATH"] = std::string(400, 'p') + ";D:\\M";
-    sim.files["D:\\M\\main.mnu"] = ":menu\noption,Go\n";
-    EXPECT_EQ(run({"main"}, {'g'}).code, 1);
-    EXPECT_EQ(sim.opened, (std::vector<std::string>{"main.mnu", "D:\\M\\main.mnu"}));
+    for (std::size_t length : {400u, 40000u}) {
+        SetUp();
+        sim.env["PATH"] = std::string(length, 'p') + ";D:\\M";
+        sim.files["D:\\M\\main.mnu"] = ":menu\noption,Go\n";
+        EXPECT_EQ(run({"main"}, {'g'}).code, 1) << length;
+        EXPECT_EQ(sim.opened, (std::vector<std::string>{"main.mnu", "D:\\M\\main.mnu"})) << length;
+    }
 }
 
 TEST_F(DriverTest, OutOfMemoryForTheMenuEndsWithCodeOne) {
