@@ -94,6 +94,26 @@ int utf8_decode(const char* in, std::size_t len, std::uint32_t* cp) {
     return need + 1;
 }
 
+std::size_t utf8_to_cp437(const char* in, std::size_t len, bool more_follows, std::string& out) {
+    std::size_t i = 0;
+    while (i < len) {
+        std::uint32_t cp = 0;
+        int n = utf8_decode(in + i, len - i, &cp);
+        if (n == 0 && more_follows) break;
+        if (n <= 0) {
+            out += in[i++];
+            continue;
+        }
+        int ch = cp < 0x80 ? static_cast<int>(cp) : unicode_to_cp437(cp);
+        // The pictures of the control codes (an arrow is Ctrl-Z) stay
+        // pictures: read back as controls they would end a file or a line.
+        if (cp >= 0x80 && (ch < 32 || ch == 127)) ch = -1;
+        out += ch < 0 ? '?' : static_cast<char>(ch);
+        i += static_cast<std::size_t>(n);
+    }
+    return i;
+}
+
 // ASCII stand-ins for codes 1-31 and 128-255, in code order.
 static const char ascii_low[] = "oo******oooodd*><|!PS_|^v><L-^v";
 static const char ascii_high[] =

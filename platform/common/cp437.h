@@ -21,6 +21,14 @@ int unicode_to_cp437(std::uint32_t cp);
 // begin a valid sequence (overlong forms and surrogates included).
 int utf8_decode(const char* in, std::size_t len, std::uint32_t* cp);
 
+// Converts UTF-8 text to code page 437, for text the programs get from a
+// UTF-8 system (arguments, file contents): each character becomes the
+// CP437 one that shows it, or '?' where none does (nor where only a
+// control code's picture would); bytes that are not UTF-8 pass unchanged,
+// so text already in CP437 reads as it is. With more_follows, a sequence
+// cut at the end of in is left over: returns how many bytes of in were used.
+std::size_t utf8_to_cp437(const char* in, std::size_t len, bool more_follows, std::string& out);
+
 // The closest printable ASCII character to a CP437 glyph, for terminals
 // without UTF-8: lines become + - |, shades and blocks #, accented letters
 // their base letter; code 0 and 255 are blanks.

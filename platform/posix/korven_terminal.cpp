@@ -3,6 +3,7 @@
 const ProgramStyle program_style = {
     "korven",
     true,
+    1,
     "Usage: korven [MENU-FILE [MENU-NAME]]\n"
     "Shows the menu that MENU-FILE describes and ends with the number of the\n"
     "option chosen (1-26) as its exit status; 0 for Esc or an error.\n"

@@ -2,18 +2,36 @@
 // the program. Compiled into each executable beside its ProgramStyle.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "../common/cp437.h"
 
 #include "../platform.h"
 #include "program_style.h"
 #include "terminal_session.h"
 
 namespace {
-char** arg_list = nullptr;
-int arg_count = 0;
+// The arguments after the program name, text ones in code page 437.
+std::vector<std::string> args;
+
+void take_arguments(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (session_utf8() && i - 1 >= program_style.text_arguments_from) {
+            std::string text;
+            utf8_to_cp437(arg.data(), arg.size(), false, text);
+            arg = text;
+        }
+        args.push_back(arg);
+    }
+}
 }  // namespace
 
-std::int16_t plat_argc() { return static_cast<std::int16_t>(arg_count > 1 ? arg_count - 1 : 0); }
-const char* plat_argv(std::int16_t index) { return arg_list[index + 1]; }
+std::int16_t plat_argc() {
+    return static_cast<std::int16_t>(args.size() > 32767 ? 32767 : args.size());
+}
+const char* plat_argv(std::int16_t index) { return args[index].c_str(); }
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
@@ -28,8 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no terminal to draw on\n", program_style.name);
         return 0;
     }
-    arg_count = argc;
-    arg_list = argv;
+    take_arguments(argc, argv);
     program_main();
     plat_exit(0);
 }

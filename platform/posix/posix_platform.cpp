@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "../common/cp437.h"
 #include "../platform.h"
 #include "terminal_session.h"
 #include "tty.h"
@@ -198,14 +201,48 @@ std::int16_t plat_file_open(const char* path) {
     }
     return static_cast<std::int16_t>(fd);
 }
-std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
-    if (bytes > 32767) bytes = 32767;
+namespace {
+
+std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     for (;;) {
         ssize_t n = read(handle, to, bytes);
         if (n >= 0) return static_cast<std::int16_t>(n);
         if (errno != EINTR) return -1;
     }
 }
-void plat_file_close(std::int16_t handle) { close(handle); }
+
+// A file's text on its way to the program: the bytes of a character that
+// a read cut off, and converted text not yet handed over.
+struct FileText {
+    std::string cut;
+    std::string text;
+};
+std::map<std::int16_t, FileText> file_texts;
+
+}  // namespace
+
+// On a UTF-8 terminal a file's text reaches the program in code page 437,
+// as it would on DOS; bytes that are not UTF-8 pass as they are.
+std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
+    if (bytes > 32767) bytes = 32767;
+    if (!session_utf8()) return read_raw(handle, to, bytes);
+    FileText& f = file_texts[handle];
+    while (f.text.empty()) {
+        char chunk[512];
+        std::int16_t n = read_raw(handle, chunk, sizeof chunk);
+        if (n < 0) return -1;
+        f.cut.append(chunk, static_cast<std::size_t>(n));
+        f.cut.erase(0, utf8_to_cp437(f.cut.data(), f.cut.size(), n > 0, f.text));
+        if (n == 0) break;
+    }
+    std::size_t given = f.text.size() < bytes ? f.text.size() : bytes;
+    std::memcpy(to, f.text.data(), given);
+    f.text.erase(0, given);
+    return static_cast<std::int16_t>(given);
+}
+void plat_file_close(std::int16_t handle) {
+    file_texts.erase(handle);
+    close(handle);
+}
 char plat_path_list_separator() { return ':'; }
 char plat_dir_separator() { return '/'; }

@@ -10,6 +10,10 @@ struct ProgramStyle {
     // stays; only a window that is saved and taken away again (the error
     // box) goes to the alternate screen.
     bool alternate_screen;
+    // Arguments from this index on (counted as plat_argv counts) are text
+    // to show or to compare with a file's text, not file names: on a UTF-8
+    // terminal they reach the program in code page 437.
+    int text_arguments_from;
     const char* help_text;     // --help
     const char* version_text;  // --version
 };

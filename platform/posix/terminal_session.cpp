@@ -164,6 +164,8 @@ void decode_pending(bool more_coming) {
 
 }  // namespace
 
+bool session_utf8() { return utf8_input; }
+
 bool session_start() {
     if (!tty_open()) return false;
     utf8_input = locale_is_utf8();

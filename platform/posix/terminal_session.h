@@ -18,6 +18,9 @@ extern Canvas canvas;
 // Takes the terminal; false when there is none (nothing changed then).
 bool session_start();
 
+// The terminal speaks UTF-8 (the locale says so).
+bool session_utf8();
+
 // Notes that the program wrote bytes of the canvas from offset on.
 void session_touch(std::uint16_t offset, std::uint32_t bytes);
 

@@ -3,6 +3,7 @@
 const ProgramStyle program_style = {
     "zt",
     false,
+    0,
     "Usage: zt [/SWITCH | TEXT]...\n"
     "Draws a framed box with up to five lines of TEXT, and can beep, pause or\n"
     "wait for one key of a list; the box stays on the screen. With /q the\n"

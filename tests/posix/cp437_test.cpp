@@ -36,6 +36,31 @@ TEST(Cp437, Utf8DecodeRejectsWhatIsNotUtf8) {
     }
 }
 
+TEST(Cp437, Utf8TextBecomesCodePage437) {
+    struct Case {
+        const char* in;
+        bool more_follows;
+        const char* out;
+        std::size_t used;
+    };
+    const Case cases[] = {
+        {"h\xc3\xa9llo", false, "h\x82llo", 6},           // é
+        {"\xe2\x94\x80\xe2\x95\x90", false, "\xc4\xcd", 6},   // ─ ═
+        {"tab\tline\r\n\x1a", false, "tab\tline\r\n\x1a", 11},  // controls stay
+        {"\xe2\x82\xac", false, "?", 3},                     // € has no glyph here
+        {"\xe2\x86\x92", false, "?", 3},                     // → is only Ctrl-Z's picture
+        {"caf\x82", false, "caf\x82", 4},                    // already code page 437
+        {"ab\xc3", true, "ab", 2},                           // é cut by the read
+        {"ab\xc3", false, "ab\xc3", 3},                      // the file ends there
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        std::size_t len = std::char_traits<char>::length(c.in);
+        EXPECT_EQ(utf8_to_cp437(c.in, len, c.more_follows, out), c.used) << c.in;
+        EXPECT_EQ(out, c.out) << c.in;
+    }
+}
+
 TEST(Cp437, AsciiStandInsAreReadable) {
     const std::pair<int, char> cases[] = {
         {0xC9, '+'}, {0xCD, '-'}, {0xBA, '|'}, {0xDA, '+'}, {0xC4, '-'}, {0xB3, '|'},

@@ -8,7 +8,7 @@
 #include "../../screen/cursor_keys.h"
 #include "../../screen/window.h"
 
-const ProgramStyle program_style = {"probe", false, "probe: no help\n", "probe 0\n"};
+const ProgramStyle program_style = {"probe", false, 0, "probe: no help\n", "probe 0\n"};
 
 void program_main() {
     kbd_flush();

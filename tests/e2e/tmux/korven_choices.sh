@@ -49,3 +49,11 @@ wait_for "Send mail"
 keys -l "pxyz"
 expect_eq "status after pxyz" "$(status)" 2
 expect_eq "keys left after korven" "$(cat "$WORK/left" 2>/dev/null)" ""
+
+# A menu file in UTF-8 shows its accented letters, and the hotkey of an
+# accented label still chooses.
+start_pane 80 25 "'$KORVEN' '$FIXTURES/utf8.mnu'"
+wait_for "Crème brûlée"
+screen | grep -qF "Café menu" || fail "the title lost its accent"
+keys t
+expect_eq "status after t" "$(status)" 2

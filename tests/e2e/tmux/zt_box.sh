@@ -49,3 +49,9 @@ case $line in
 *"${esc}[38;2;255;255;85m${esc}[48;2;0;0;170m║"*"${esc}[38;2;255;255;255mHello"*) ;;
 *) fail "24-bit colours of the text line: $line" ;;
 esac
+
+# A text argument in UTF-8 shows its accented letters, each one cell wide:
+# the box is as wide as for plain letters.
+start_pane 80 25 "'$ZT' 'Grüße'"
+expect_eq "status" "$(status)" 0
+expect_eq "accented text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')║  Grüße  ║"
