@@ -145,6 +145,17 @@ void redraw_after_resize() {
     tty_write(out);
 }
 
+// Back after a stop, which left the display as the shell had it: no-wrap
+// and the alternate screen again, then all drawn anew.
+void redraw_after_continue() {
+    std::string out = NO_WRAP;
+    if (on_alternate) out += ENTER_ALTERNATE;
+    tty_write(out);
+    view.attr = -1;
+    view.cursor_visible = true;  // the restore bytes showed it
+    redraw_after_resize();
+}
+
 void decode_pending(bool more_coming) {
     while (!pending.empty()) {
         DecodedInput d = decode_key(pending.data(), pending.size(), more_coming, utf8_input);
@@ -242,6 +253,9 @@ bool session_await_key(int timeout_ms) {
             break;
         case TtyEvent::RESIZE:
             redraw_after_resize();
+            break;
+        case TtyEvent::CONTINUED:
+            redraw_after_continue();
             break;
         case TtyEvent::HANGUP:
             hang_up();

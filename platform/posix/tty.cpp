@@ -14,6 +14,7 @@ namespace {
 
 int tty_fd = -1;
 termios saved_mode;
+termios raw_settings;  // the mode tty_open set, taken again after a stop
 int resize_pipe[2] = {-1, -1};
 
 // Written from the signal handler: a fixed buffer, no allocation.
@@ -45,12 +46,59 @@ void on_fatal_signal(int sig) {
     errno = saved_errno;
 }
 
+// What the handlers tell the key wait through the pipe.
+constexpr char RESIZED = 1, CONTINUED = 2;
+
+void note(char what) {
+    ssize_t ignored = write(resize_pipe[1], &what, 1);
+    (void)ignored;
+}
+
 // Only notes the resize; the key wait redraws.
 void on_resize(int) {
     int saved_errno = errno;
-    char one = 1;
-    ssize_t ignored = write(resize_pipe[1], &one, 1);
-    (void)ignored;
+    note(RESIZED);
+    errno = saved_errno;
+}
+
+void on_stop(int sig);
+
+void catch_stop() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_stop;
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &sa, nullptr);
+}
+
+// Stopped (SIGTSTP): the shell gets the terminal back as it was found;
+// the stop itself is the signal's own action, after which the handler is
+// put back for the next one.
+void on_stop(int sig) {
+    int saved_errno = errno;
+    if (tty_fd >= 0) {
+        write_all(tty_fd, restore_bytes, restore_length);
+        tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
+    }
+    signal(sig, SIG_DFL);
+    sigset_t this_one;
+    sigemptyset(&this_one);
+    sigaddset(&this_one, sig);
+    sigprocmask(SIG_UNBLOCK, &this_one, nullptr);
+    raise(sig);  // stops here until SIGCONT
+    catch_stop();
+    errno = saved_errno;
+}
+
+// Going on after a stop (whoever stopped it): raw mode again, and the key
+// wait shows the whole screen afresh.
+void on_continue(int) {
+    int saved_errno = errno;
+    if (tty_fd >= 0) {
+        tcsetattr(tty_fd, TCSANOW, &raw_settings);
+        note(CONTINUED);
+    }
     errno = saved_errno;
 }
 
@@ -65,6 +113,9 @@ void install_handlers() {
     sa.sa_handler = on_resize;
     sa.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &sa, nullptr);
+    sa.sa_handler = on_continue;
+    sigaction(SIGCONT, &sa, nullptr);
+    catch_stop();
 
     // A closed standard output must not end the program with the terminal raw.
     sa.sa_handler = SIG_IGN;
@@ -95,19 +146,27 @@ bool tty_open() {
         return false;
     }
     tty_fd = fd;
+    raw_settings = raw_mode(saved_mode);
     install_handlers();
-    termios raw = raw_mode(saved_mode);
-    tcsetattr(tty_fd, TCSANOW, &raw);
+    tcsetattr(tty_fd, TCSANOW, &raw_settings);
     tcflush(tty_fd, TCIFLUSH);
     return true;
 }
 
 void tty_close() {
     if (tty_fd < 0) return;
+    // A stop and its SIGCONT in the middle would make the terminal raw
+    // again after the mode is back: they wait until the end.
+    sigset_t stop_signals, old;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGTSTP);
+    sigaddset(&stop_signals, SIGCONT);
+    sigprocmask(SIG_BLOCK, &stop_signals, &old);
     write_all(tty_fd, restore_bytes, restore_length);
     tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
     close(tty_fd);
     tty_fd = -1;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void tty_set_restore(const std::string& bytes) {
@@ -140,9 +199,11 @@ TtyEvent tty_wait(int timeout_ms, char* byte) {
     if (n <= 0) return TtyEvent::TIMEOUT;  // EINTR too: the caller's loop waits on
     if (fds[1].revents & POLLIN) {
         char drain[64];
-        while (read(resize_pipe[0], drain, sizeof drain) > 0) {
-        }
-        return TtyEvent::RESIZE;
+        bool continued = false;
+        ssize_t got;
+        while ((got = read(resize_pipe[0], drain, sizeof drain)) > 0)
+            for (ssize_t i = 0; i < got; ++i) continued = continued || drain[i] == CONTINUED;
+        return continued ? TtyEvent::CONTINUED : TtyEvent::RESIZE;
     }
     if (fds[0].revents & POLLIN) {
         ssize_t got = read(tty_fd, byte, 1);

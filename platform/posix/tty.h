@@ -8,6 +8,7 @@
 
 // Opens /dev/tty and puts it in raw mode: no echo, no line editing, no
 // signal keys (Ctrl-C and Ctrl-Z arrive as keys), no output processing.
+// A SIGTSTP from outside puts the terminal back before the stop.
 // Input typed before the start is dropped. False when there is no
 // terminal; nothing is changed then.
 bool tty_open();
@@ -25,11 +26,13 @@ void tty_write(const std::string& bytes);
 // The terminal's size; false when it does not tell.
 bool tty_size(int* rows, int* cols);
 
-enum class TtyEvent { BYTE, RESIZE, TIMEOUT, HANGUP };
+enum class TtyEvent { BYTE, RESIZE, CONTINUED, TIMEOUT, HANGUP };
 
 // Waits up to timeout_ms (-1: no limit) for input or a window resize.
 // With BYTE, *byte holds the one byte read; a RESIZE is reported once per
-// burst of SIGWINCH.
+// burst of SIGWINCH. CONTINUED: the program went on after a stop, which
+// gave the terminal back to the shell meanwhile (raw mode is on again;
+// the display has to be set up and drawn anew); it may hide a resize.
 TtyEvent tty_wait(int timeout_ms, char* byte);
 
 // Milliseconds on a clock that only goes forward.
