@@ -81,18 +81,18 @@ void show_alternate(std::string& out) {
     tty_set_restore(restore_bytes());
 }
 
-// Asks the terminal where its cursor is; stays at the top left when it
-// does not answer in time. Keys typed meanwhile are dropped.
-void read_start_cursor() {
+// Asks the terminal where its cursor is; false, with the start at the top
+// left, when it does not answer in time. Keys typed meanwhile are dropped.
+bool read_start_cursor() {
     tty_write("\x1b[6n");
     std::uint32_t deadline = tty_now_ms() + REPORT_WAIT_MS;
     std::string bytes;
     for (;;) {
         std::uint32_t now = tty_now_ms();
-        if (now >= deadline) return;
+        if (now >= deadline) return false;
         char b;
         TtyEvent e = tty_wait(static_cast<int>(deadline - now), &b);
-        if (e == TtyEvent::HANGUP) return;
+        if (e == TtyEvent::HANGUP) return false;
         if (e != TtyEvent::BYTE) continue;
         bytes += b;
         while (!bytes.empty()) {
@@ -102,7 +102,7 @@ void read_start_cursor() {
             if (d.kind == DecodedInput::CURSOR_REPORT && d.row >= 1 && d.col >= 1) {
                 start_row = d.row - 1;
                 start_col = d.col - 1;
-                return;
+                return true;
             }
         }
     }
@@ -197,9 +197,11 @@ bool session_start() {
         canvas.cursor_start = 0x20;
         canvas.cursor_end = 0;
     } else {
-        read_start_cursor();
-        view.cursor_row = start_row;
-        view.cursor_col = start_col;
+        // Without an answer the terminal's cursor may be anywhere: the
+        // first move is then an absolute one.
+        bool answered = read_start_cursor();
+        view.cursor_row = answered ? start_row : -1;
+        view.cursor_col = answered ? start_col : -1;
         canvas.cursor_row = static_cast<std::uint8_t>(start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
         canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
     }

@@ -2,7 +2,7 @@
 # of a fixed size running a shell command, bounded waits on what the pane
 # shows, and the exit status the command left in a file.
 #
-# The caller sets KORVEN, ZT, PROBE and FIXTURES (CTest does).
+# The caller sets KORVEN, ZT, PROBE, SLOW_LINK and FIXTURES (CTest does).
 set -u
 
 WORK=$(mktemp -d)

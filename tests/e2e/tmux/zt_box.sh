@@ -55,3 +55,15 @@ esac
 start_pane 80 25 "'$ZT' 'Grüße'"
 expect_eq "status" "$(status)" 0
 expect_eq "accented text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')║  Grüße  ║"
+
+# Over a slow link the terminal's answer to the cursor query comes after
+# zt has stopped waiting for it: the box still stands where it was asked
+# for, nothing scrolls, and the late answer is not taken for keys.
+start_pane 80 25 "i=0; while [ \$i -lt 30 ]; do echo line \$i; i=\$((i+1)); done; '$SLOW_LINK' 400 '$ZT' /r1 /c1 /q12yn Hi"
+wait_for "Hi"
+keys y
+expect_eq "status on a slow link" "$(status)" 3
+expect_eq "box top on a slow link" "$(screen | sed -n 1p)" "╔══════╗"
+expect_eq "text line on a slow link" "$(screen | sed -n 3p)" "║  Hi  ║"
+expect_eq "line below the box on a slow link" "$(screen | sed -n 6p)" "line 11"
+expect_eq "last line on a slow link" "$(screen | sed -n 24p)" "line 29"
