@@ -88,6 +88,13 @@ void on_stop(int sig) {
     sigprocmask(SIG_UNBLOCK, &this_one, nullptr);
     raise(sig);  // stops here until SIGCONT
     catch_stop();
+    // Going on, or never stopped: the system drops the stop of a process
+    // group that no shell would continue. Either way the program goes on
+    // with the terminal, which it takes again.
+    if (tty_fd >= 0) {
+        tcsetattr(tty_fd, TCSANOW, &raw_settings);
+        note(CONTINUED);
+    }
     errno = saved_errno;
 }
 

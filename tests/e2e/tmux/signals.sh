@@ -23,25 +23,37 @@ SEGV|w|139
 CASES
 
 # Stopped by SIGTSTP, a program gives the terminal back as it found it
-# (cooked mode, the cursor shown, lines that wrap, the normal screen); on
-# SIGCONT it takes the terminal again, shows its screen afresh and reads
-# single keys as before.
-# program | text it shows | keys after SIGCONT | status
+# (cooked mode, the cursor shown, lines that wrap, the normal screen) to
+# the shell, which has job control here; continued with fg, it takes the
+# terminal again, shows its screen afresh and reads single keys as before.
+# program | text it shows | keys once continued | status
 while IFS='|' read -r program text after want; do
     case $program in korven) run="'$KORVEN' '$FIXTURES/main.mnu'" ;; probe) run="'$PROBE'" ;; esac
-    start_pane 80 25 "stty -g > before; $run & echo \$! > pid; wait \$!"
+    start_pane 80 25 "set -m; stty -g > before; sh -c 'echo \$\$ > pid; exec \"\$@\"' sh $run; echo \$? > stopped; while [ ! -e go ]; do sleep 0.02; done; fg"
     wait_for "$text"
     kill -TSTP "$(cat "$WORK/pid")"
-    sleep 0.3
+    for _ in $(seq 100); do [ -s "$WORK/stopped" ] && break; sleep 0.05; done
+    expect_eq "$program stopped" "$(cat "$WORK/stopped")" 148
     tty=$(t display -p -t e2e '#{pane_tty}')
     expect_eq "terminal mode when $program is stopped" "$(stty -g < "$tty")" "$(cat "$WORK/before")"
     expect_eq "screen when $program is stopped" "$(t display -p -t e2e '#{alternate_on},#{cursor_flag},#{wrap_flag}')" "0,1,1"
-    kill -CONT "$(cat "$WORK/pid")"
+    touch "$WORK/go"
     sleep 0.3
     wait_for "$text"
     keys $after
-    expect_eq "status of $program after SIGCONT" "$(status)" "$want"
+    expect_eq "status of $program after fg" "$(status)" "$want"
 done <<'CASES'
 korven|Send mail|Down Enter|2
 probe|probe: press a key|x|120
 CASES
+
+# Without job control the system drops a SIGTSTP (no shell would continue
+# the program): korven keeps the terminal and its menu, and reads keys on.
+start_pane 80 25 "stty -g > before; '$KORVEN' '$FIXTURES/main.mnu' & echo \$! > pid; wait \$!"
+wait_for "Send mail"
+kill -TSTP "$(cat "$WORK/pid")"
+sleep 0.3
+expect_eq "alternate screen after a dropped stop" "$(t display -p -t e2e '#{alternate_on}')" 1
+wait_for "Send mail"
+keys Down Enter
+expect_eq "status after a dropped stop" "$(status)" 2
