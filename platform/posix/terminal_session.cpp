@@ -36,6 +36,9 @@ std::deque<std::uint16_t> keys;
 // Where the terminal's cursor stood at the start (0-based), and the canvas
 // cell that stands for it.
 int start_row = 0, start_col = 0;
+// The terminal did not tell where its cursor stood: it keeps that place
+// itself (save cursor), and gives it back for the start cell.
+bool start_saved = false;
 
 // Set-up bytes that wait to go out with the first frame.
 std::string setup_bytes;
@@ -123,13 +126,30 @@ void cursor_target(int* row, int* col) {
     }
 }
 
+// The terminal's cursor to the program's, shown or hidden.
+void put_cursor(bool visible, std::string& out) {
+    bool on_start = canvas.cursor_row == 0 && canvas.cursor_col == 0;
+    if (start_saved && !on_alternate && on_start && visible) {
+        // Once back there, the terminal's cursor is left where it is.
+        if (view.cursor_row >= 0 || view.cursor_col >= 0) {
+            out += "\x1b" "8";  // restore cursor, and the colours saved with it
+            view.cursor_row = view.cursor_col = -1;
+            view.attr = -1;
+        }
+        if (!view.cursor_visible) out += "\x1b[?25h";
+        view.cursor_visible = true;
+        return;
+    }
+    int row, col;
+    cursor_target(&row, &col);
+    render_cursor(view, row, col, visible, out);
+}
+
 void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
     render_changes(view, canvas.cells, out);
-    int row, col;
-    cursor_target(&row, &col);
-    render_cursor(view, row, col, (canvas.cursor_start & 0x20) == 0, out);
+    put_cursor((canvas.cursor_start & 0x20) == 0, out);
 }
 
 void redraw_after_resize() {
@@ -202,6 +222,10 @@ bool session_start() {
         bool answered = read_start_cursor();
         view.cursor_row = answered ? start_row : -1;
         view.cursor_col = answered ? start_col : -1;
+        if (!answered) {
+            tty_write("\x1b" "7");  // save cursor: nothing has moved it yet
+            start_saved = true;
+        }
         canvas.cursor_row = static_cast<std::uint8_t>(start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
         canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
     }
@@ -302,9 +326,7 @@ void session_end(int code) {
                     view.touched[i] = true;
         }
         write_frame(out);
-        int row, col;
-        cursor_target(&row, &col);
-        render_cursor(view, row, col, true, out);
+        put_cursor(true, out);
     } else {
         out += setup_bytes;  // nothing shown yet: only what it undoes
     }

@@ -58,11 +58,16 @@ expect_eq "accented text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')║ 
 
 # Over a slow link the terminal's answer to the cursor query comes after
 # zt has stopped waiting for it: the box still stands where it was asked
-# for, nothing scrolls, and the late answer is not taken for keys.
-start_pane 80 25 "i=0; while [ \$i -lt 30 ]; do echo line \$i; i=\$((i+1)); done; '$SLOW_LINK' 400 '$ZT' /r1 /c1 /q12yn Hi"
+# for, nothing scrolls, the late answer is not taken for keys, and the
+# cursor still goes back where it stood.
+start_pane 80 25 "i=0; while [ \$i -lt 30 ]; do echo line \$i; i=\$((i+1)); done; while [ ! -e go ]; do sleep 0.02; done; '$SLOW_LINK' 400 '$ZT' /r1 /c1 /q12yn Hi"
+wait_for "line 29"
+cursor_before=$(cursor)
+touch "$WORK/go"
 wait_for "Hi"
 keys y
 expect_eq "status on a slow link" "$(status)" 3
+expect_eq "cursor after zt on a slow link" "$(cursor)" "$cursor_before"
 expect_eq "box top on a slow link" "$(screen | sed -n 1p)" "╔══════╗"
 expect_eq "text line on a slow link" "$(screen | sed -n 3p)" "║  Hi  ║"
 expect_eq "line below the box on a slow link" "$(screen | sed -n 6p)" "line 11"
