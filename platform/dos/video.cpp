@@ -11,10 +11,12 @@ constexpr std::uint16_t BIOS_CRT_MODE_SET = 0x65;
 }  // namespace
 
 std::uint8_t plat_get_video_mode() {
-    // AH = 0Fh: get mode; AL = mode
+    // AH = 0Fh: get mode; AL = mode. After a mode set with bit 7 (keep the
+    // video memory), EGA and VGA BIOSes report that bit with the mode; the
+    // mode itself is the low seven bits.
     Registers* r = call_registers(0x0F00);
     bios_video(r);
-    return static_cast<std::uint8_t>(r->ax);
+    return static_cast<std::uint8_t>(r->ax & 0x7F);
 }
 
 void plat_set_video_mode(std::uint8_t mode) {

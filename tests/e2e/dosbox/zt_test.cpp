@@ -139,6 +139,24 @@ TEST(DosZt, ExampleBatchFileBranchesOnTheAnswer) {
     }
 }
 
+// A program that set the mode with bit 7 (83h: text mode 3, memory kept)
+// leaves that bit in what an EGA or VGA BIOS reports for the mode. The
+// display is still in mode 3, so ZT must not set the mode again, which
+// would clear the screen around its box.
+TEST(DosZt, KeepsTheScreenAfterAModeSetThatKeptTheMemory) {
+    DosRun run;
+    run.batch = {"PROBE mode 131", "PROBE pattern", "VDUMP > BEFORE.BIN", "ZT Hello",
+                 "VDUMP > AFTER.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
+    ASSERT_TRUE(before.valid() && after.valid());
+    expect_hello_box(after);
+    EXPECT_EQ(after.text(1), before.text(1));
+    EXPECT_EQ(after.attrs(25), before.attrs(25));
+    expect_cursor_as_before(after);
+}
+
 TEST(DosZt, RunsOnAHerculesCard) {
     DosResult r = run_zt("Hello", {}, "hercules");
     ASSERT_TRUE(r.finished);

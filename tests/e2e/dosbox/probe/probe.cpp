@@ -12,6 +12,7 @@
 //   PROBE break           raises INT 23h and reports what the handler saw
 //   PROBE clock           waits 300 ms by the clock
 //   PROBE border N        sets the border colour
+//   PROBE mode N          sets video mode N (decimal) through the BIOS
 //   PROBE exit N          ends with exit code N
 //   PROBE pattern         fills the screen with a pattern of characters and
 //                         colours, cursor at row 8, column 12, lines 5 to 7
@@ -198,6 +199,7 @@ void program_main() {
     if (same(command, "break")) break_check();
     if (same(command, "clock")) clock_check();
     if (same(command, "border")) plat_set_border(static_cast<std::uint8_t>(number(arg)));
+    if (same(command, "mode")) plat_set_video_mode(static_cast<std::uint8_t>(number(arg)));
     if (same(command, "pattern")) pattern();
     if (same(command, "exit")) plat_exit(number(arg));
 }
