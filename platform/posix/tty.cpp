@@ -34,11 +34,16 @@ void write_all(int fd, const char* bytes, std::size_t length) {
     }
 }
 
+// The terminal is this program's to change only while its process group
+// is the terminal's foreground one (not under timeout, not after bg): a
+// background group that sets the mode is stopped instead (SIGTTOU).
+bool owns_terminal() { return tty_fd >= 0 && tcgetpgrp(tty_fd) == getpgrp(); }
+
 // Only async-signal-safe calls: the display and the mode back, then the
 // signal's own action (SA_RESETHAND has put it back), on return.
 void on_fatal_signal(int sig) {
     int saved_errno = errno;
-    if (tty_fd >= 0) {
+    if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
         tcsetattr(tty_fd, TCSANOW, &saved_mode);
     }
@@ -77,7 +82,7 @@ void catch_stop() {
 // put back for the next one.
 void on_stop(int sig) {
     int saved_errno = errno;
-    if (tty_fd >= 0) {
+    if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
         tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
     }
@@ -91,7 +96,7 @@ void on_stop(int sig) {
     // Going on, or never stopped: the system drops the stop of a process
     // group that no shell would continue. Either way the program goes on
     // with the terminal, which it takes again.
-    if (tty_fd >= 0) {
+    if (owns_terminal()) {
         tcsetattr(tty_fd, TCSANOW, &raw_settings);
         note(CONTINUED);
     }
@@ -102,7 +107,7 @@ void on_stop(int sig) {
 // wait shows the whole screen afresh.
 void on_continue(int) {
     int saved_errno = errno;
-    if (tty_fd >= 0) {
+    if (owns_terminal()) {
         tcsetattr(tty_fd, TCSANOW, &raw_settings);
         note(CONTINUED);
     }

@@ -57,3 +57,10 @@ expect_eq "alternate screen after a dropped stop" "$(t display -p -t e2e '#{alte
 wait_for "Send mail"
 keys Down Enter
 expect_eq "status after a dropped stop" "$(status)" 2
+
+# Run under timeout, zt is not in the terminal's foreground group: the
+# system stops it as it takes the terminal, and timeout's SIGTERM (with
+# the SIGCONT after it) must still end it, leaving the terminal alone.
+start_pane 80 25 "stty -g > before; timeout 1 '$ZT' /p50 Hello; s=\$?; stty -g > after; (exit \$s)"
+expect_eq "status of zt under timeout" "$(status)" 124
+expect_eq "terminal mode after zt under timeout" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
