@@ -89,10 +89,17 @@ void show_alternate(std::string& out) {
 bool read_start_cursor() {
     tty_write("\x1b[6n");
     std::uint32_t deadline = tty_now_ms() + REPORT_WAIT_MS;
-    std::string bytes;
+    bool waited_on = false;
+    std::string bytes;  // the start of a sequence, once keys are dropped
     for (;;) {
         std::uint32_t now = tty_now_ms();
-        if (now >= deadline) return false;
+        if (now >= deadline) {
+            // An answer still coming in (over a slow line) gets one more
+            // wait, so that its rest does not arrive as keys.
+            if (bytes.empty() || waited_on) return false;
+            waited_on = true;
+            deadline = now + REPORT_WAIT_MS;
+        }
         char b;
         TtyEvent e = tty_wait(static_cast<int>(deadline - now), &b);
         if (e == TtyEvent::HANGUP) return false;

@@ -1,8 +1,10 @@
-// slow_link MS COMMAND [ARG]...: runs COMMAND on a terminal of its own
+// slow_link MS GAP COMMAND [ARG]...: runs COMMAND on a terminal of its own
 // that stands for a remote one: what the command writes goes out at once,
 // what the terminal sends (keys, and its answers to queries) reaches the
-// command MS milliseconds late, as over a slow network. Ends with the
-// command's exit status. For the end-to-end tests of the terminal backend.
+// command MS milliseconds late, as over a slow network, and each byte at
+// least GAP milliseconds after the one before, as over a slow line. Ends
+// with the command's exit status. For the end-to-end tests of the terminal
+// backend.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +33,11 @@ struct Delayed {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: slow_link MS COMMAND [ARG]...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: slow_link MS GAP COMMAND [ARG]...\n");
         return 2;
     }
-    long delay = std::atol(argv[1]);
+    long delay = std::atol(argv[1]), gap = std::atol(argv[2]);
     winsize ws{};
     ioctl(STDIN_FILENO, TIOCGWINSZ, &ws);
     termios outer;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     pid_t pid = forkpty(&master, nullptr, raw ? &outer : nullptr, &ws);
     if (pid < 0) return 2;
     if (pid == 0) {
-        execvp(argv[2], argv + 2);
+        execvp(argv[3], argv + 3);
         _exit(127);
     }
     if (raw) {
@@ -74,7 +76,11 @@ int main(int argc, char** argv) {
             char buf[256];
             ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
             if (got <= 0) input_open = false;
-            for (ssize_t i = 0; i < got; ++i) to_command.push_back({now_ms() + delay, buf[i]});
+            for (ssize_t i = 0; i < got; ++i) {
+                long due = now_ms() + delay;
+                if (!to_command.empty() && due < to_command.back().due + gap) due = to_command.back().due + gap;
+                to_command.push_back({due, buf[i]});
+            }
         }
         while (!to_command.empty() && to_command.front().due <= now_ms()) {
             if (write(master, &to_command.front().byte, 1) != 1) break;

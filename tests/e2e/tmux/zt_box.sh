@@ -60,7 +60,7 @@ expect_eq "accented text line" "$(screen | sed -n 13p)" "$(printf '%34s' '')║ 
 # zt has stopped waiting for it: the box still stands where it was asked
 # for, nothing scrolls, the late answer is not taken for keys, and the
 # cursor still goes back where it stood.
-start_pane 80 25 "i=0; while [ \$i -lt 30 ]; do echo line \$i; i=\$((i+1)); done; while [ ! -e go ]; do sleep 0.02; done; '$SLOW_LINK' 400 '$ZT' /r1 /c1 /q12yn Hi"
+start_pane 80 25 "i=0; while [ \$i -lt 30 ]; do echo line \$i; i=\$((i+1)); done; while [ ! -e go ]; do sleep 0.02; done; '$SLOW_LINK' 400 0 '$ZT' /r1 /c1 /q12yn Hi"
 wait_for "line 29"
 cursor_before=$(cursor)
 touch "$WORK/go"
@@ -72,3 +72,11 @@ expect_eq "box top on a slow link" "$(screen | sed -n 1p)" "╔═════�
 expect_eq "text line on a slow link" "$(screen | sed -n 3p)" "║  Hi  ║"
 expect_eq "line below the box on a slow link" "$(screen | sed -n 6p)" "line 11"
 expect_eq "last line on a slow link" "$(screen | sed -n 24p)" "line 29"
+
+# Over a slow line the answer comes a byte at a time and is still coming
+# in when the wait ends: zt waits for the rest of it, which is then not
+# taken for keys (here 1, an answer of the query).
+start_pane 80 25 "'$SLOW_LINK' 180 15 '$ZT' '/q1R;yn' Hi"
+wait_for "Hi"
+keys y
+expect_eq "status on a slow line" "$(status)" 4
