@@ -103,6 +103,7 @@ bool read_start_cursor() {
         char b;
         TtyEvent e = tty_wait(static_cast<int>(deadline - now), &b);
         if (e == TtyEvent::HANGUP) return false;
+        if (e == TtyEvent::RESIZE || e == TtyEvent::CONTINUED) place_canvas();  // nothing drawn yet
         if (e != TtyEvent::BYTE) continue;
         bytes += b;
         while (!bytes.empty()) {

@@ -3,9 +3,10 @@
 // what the terminal sends (keys, and its answers to queries) reaches the
 // command MS milliseconds late, as over a slow network, and each byte at
 // least GAP milliseconds after the one before, as over a slow line. Ends
-// with the command's exit status. For the end-to-end tests of the terminal
-// backend.
+// with the command's exit status. A resize of the terminal reaches the
+// command at once. For the end-to-end tests of the terminal backend.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -24,6 +25,9 @@ long now_ms() {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
+
+volatile std::sig_atomic_t resized = 0;
+void on_resize(int) { resized = 1; }
 
 struct Delayed {
     long due;
@@ -54,6 +58,9 @@ int main(int argc, char** argv) {
         cfmakeraw(&r);
         tcsetattr(STDIN_FILENO, TCSANOW, &r);
     }
+    struct sigaction sa {};
+    sa.sa_handler = on_resize;
+    sigaction(SIGWINCH, &sa, nullptr);
     std::deque<Delayed> to_command;
     bool input_open = true;
     for (;;) {
@@ -61,6 +68,10 @@ int main(int argc, char** argv) {
         if (!to_command.empty()) wait = to_command.front().due > now_ms() ? to_command.front().due - now_ms() : 0;
         pollfd fds[2] = {{master, POLLIN, 0}, {input_open ? STDIN_FILENO : -1, POLLIN, 0}};
         int n = poll(fds, 2, static_cast<int>(wait));
+        if (resized) {
+            resized = 0;
+            if (ioctl(STDIN_FILENO, TIOCGWINSZ, &ws) == 0) ioctl(master, TIOCSWINSZ, &ws);
+        }
         if (n < 0 && errno != EINTR) break;
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
             char buf[4096];

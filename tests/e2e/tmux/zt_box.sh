@@ -80,3 +80,12 @@ start_pane 80 25 "'$SLOW_LINK' 180 15 '$ZT' '/q1R;yn' Hi"
 wait_for "Hi"
 keys y
 expect_eq "status on a slow line" "$(status)" 4
+
+# A resize while zt waits for the answer (a slow link again): the box is
+# laid on the new size, clipped at its right edge.
+start_pane 80 25 "'$SLOW_LINK' 400 0 '$ZT' /c55 Hello"
+sleep 0.1
+t resize-window -t e2e -x 60 -y 25
+expect_eq "status after a resize in the wait" "$(status)" 0
+expect_eq "box line after a resize in the wait" "$(screen | sed -n 11p)" "$(printf '%54s' '')╔═════"
+expect_eq "text line after a resize in the wait" "$(screen | sed -n 13p)" "$(printf '%54s' '')║  Hel"
