@@ -91,13 +91,20 @@ DecodedInput decode_csi(const char* in, std::size_t len, bool more_coming) {
     return more_coming ? need_more() : esc_key();
 }
 
-// Pre: in starts with ESC O (SS3: cursor keys in application mode, F1-F4).
+// Pre: in starts with ESC O (SS3: cursor keys in application mode, F1-F4,
+// the keypad in application mode). One final byte, after the modifier
+// digits of an older form (ESC O 2 P: Shift-F1); a final that stands for
+// no PC key is skipped with its sequence, not read as Esc, O and a key.
 DecodedInput decode_ss3(const char* in, std::size_t len, bool more_coming) {
-    if (len < 3) return more_coming ? need_more() : esc_key();
-    if (in[2] == 'M') return key(3, 13);  // keypad Enter
-    if (in[2] == 'R') return scan_key(3, SCAN_F1 + 2);
-    std::uint8_t scan = scan_of_letter(in[2]);
-    return scan == 0 ? esc_key() : scan_key(3, scan);
+    std::size_t at = 2;
+    while (at < len && at < MAX_SEQUENCE && (in[at] == ';' || (in[at] >= '0' && in[at] <= '9'))) ++at;
+    if (at >= len) return more_coming && at < MAX_SEQUENCE ? need_more() : esc_key();
+    char c = in[at];
+    int used = static_cast<int>(at + 1);
+    if (c < 0x40 || c > 0x7E) return esc_key();  // not a sequence after all
+    if (c == 'M') return key(used, 13);  // keypad Enter
+    if (c == 'R') return scan_key(used, SCAN_F1 + 2);
+    return scan_key(used, scan_of_letter(c));
 }
 
 DecodedInput decode_char(const char* in, std::size_t len, bool more_coming, bool utf8) {

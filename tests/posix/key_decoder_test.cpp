@@ -25,7 +25,7 @@ const KeyCase key_cases[] = {
     {"\x1bOS", 0x3E00},      {"\x1b[11~", 0x3B00},    {"\x1b[14~", 0x3E00},
     {"\x1b[15~", 0x3F00},    {"\x1b[17~", 0x4000},    {"\x1b[21~", 0x4400},
     {"\x1b[[A", 0x3B00},     {"\x1b[[E", 0x3F00},     {"\x1b[1;5A", 0x4800},
-    {"\x1b[1;2P", 0x3B00},   {"\x1bOM", 13},
+    {"\x1b[1;2P", 0x3B00},   {"\x1bOM", 13},          {"\x1bO2P", 0x3B00},  // Shift-F1, older form
     {"\xc3\xa9", 0x82},      // é
     {"\xe2\x96\x91", 0xB0},  // light shade
     {"\xe2\x95\x94", 0xC9},  // double top left corner
@@ -95,6 +95,8 @@ TEST(KeyDecoder, BytesWithoutAPcKeyAreSkippedWhole) {
         {"\x1b[200~", true, 6},        // bracketed paste marker
         {"\x1b[24~", true, 5},         // F12: no key of the BIOS read
         {"\x1b[I", true, 3},           // focus report
+        {"\x1bOE", true, 3},           // keypad 5 in application mode
+        {"\x1bOk", true, 3},           // keypad + in application keypad mode
         {"\xe2\x82\xac", true, 3},     // the euro sign: not in the code page
         {"\xff", true, 1},             // not UTF-8
         {"\xc3", false, 1},            // a character cut short
