@@ -52,6 +52,20 @@ std::string restore_bytes(bool show_cursor = true) {
     return show_cursor ? s + "\x1b[?25h" : s;
 }
 
+// What a signal that ends or stops the program writes: the terminal as it
+// was, and on the normal screen the cursor back at its start, where the
+// shell goes on writing.
+std::string signal_restore_bytes() {
+    std::string s = restore_bytes(false);
+    if (!program_style.alternate_screen) {
+        if (start_saved)
+            s += "\x1b" "8";  // restore cursor
+        else
+            s += "\x1b[" + std::to_string(start_row + 1) + ";" + std::to_string(start_col + 1) + "H";
+    }
+    return s + "\x1b[?25h";
+}
+
 void place_canvas() {
     int rows = CANVAS_ROWS, cols = CANVAS_COLS;
     tty_size(&rows, &cols);
@@ -81,7 +95,7 @@ void show_alternate(std::string& out) {
     view.cursor_row = view.cursor_col = -1;
     render_clear(view, out);
     for (bool& t : view.touched) t = true;
-    tty_set_restore(restore_bytes());
+    tty_set_restore(signal_restore_bytes());
 }
 
 // Asks the terminal where its cursor is; false, with the start at the top
@@ -237,7 +251,7 @@ bool session_start() {
         canvas.cursor_row = static_cast<std::uint8_t>(start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
         canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
     }
-    tty_set_restore(restore_bytes());
+    tty_set_restore(signal_restore_bytes());
     setup_bytes = out;
     return true;
 }

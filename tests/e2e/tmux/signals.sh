@@ -64,3 +64,13 @@ expect_eq "status after a dropped stop" "$(status)" 2
 start_pane 80 25 "stty -g > before; timeout 1 '$ZT' /p50 Hello; s=\$?; stty -g > after; (exit \$s)"
 expect_eq "status of zt under timeout" "$(status)" 124
 expect_eq "terminal mode after zt under timeout" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
+
+# Ended by a signal in its pause, zt leaves its box and puts the cursor back
+# where it stood, so that what the shell writes next goes there.
+start_pane 80 25 "printf 'one\ntwo\n'; while [ ! -e go ]; do sleep 0.02; done; timeout --foreground 1 '$ZT' /p50 Hello"
+wait_for "two"
+cursor_before=$(cursor)
+touch "$WORK/go"
+expect_eq "status of zt ended by timeout" "$(status)" 124
+expect_eq "cursor after zt ended by timeout" "$(cursor)" "$cursor_before"
+screen | grep -qF "Hello" || fail "the box is gone"
