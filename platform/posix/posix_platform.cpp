@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "../common/cp437.h"
@@ -192,10 +193,15 @@ void plat_free(void* block) { std::free(block); }
 
 // ---- Files -----------------------------------------------------------------
 
+// Only a regular file is a file here: a folder, a FIFO or a device is
+// taken as one that is not there. Opened without waiting, so that a FIFO
+// without a writer does not hold the program up before it is refused.
 std::int16_t plat_file_open(const char* path) {
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (fd > 32767) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fd > 32767 ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         return -1;
     }
