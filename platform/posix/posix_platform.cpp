@@ -129,13 +129,18 @@ void plat_video_poke(std::uint16_t, std::uint16_t offset, std::uint8_t byte) {
 
 // ---- Keyboard: each wait shows the frame first -----------------------------
 
+// A terminal that has gone gives the program one Esc. A program that waits
+// for a key after it (Esc was no way out where it stood) would wait for
+// ever: the run ends there, with 0, as after Esc.
 bool plat_key_waiting() {
     session_present();
-    return session_await_key(KEY_POLL_MS);
+    if (session_await_key(KEY_POLL_MS)) return true;
+    if (session_hung_up()) session_end(0);
+    return false;
 }
 std::uint16_t plat_read_key() {
     session_present();
-    session_await_key(-1);
+    if (!session_await_key(-1)) session_end(0);  // only a terminal that has gone
     return session_take_key();
 }
 bool plat_console_ready() {

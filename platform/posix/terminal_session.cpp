@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -29,6 +28,9 @@ std::uint8_t cells_at_switch[CANVAS_BYTES];
 bool on_alternate = false;
 bool utf8_input = true;
 
+constexpr std::uint16_t ESC_KEY = 0x011B;  // scan code 1, character 27
+
+bool hung_up = false;            // the terminal has gone: no more input
 std::string pending;             // input bytes not decoded yet
 std::uint32_t pending_since = 0;
 std::deque<std::uint16_t> keys;
@@ -208,11 +210,12 @@ void decode_pending(bool more_coming) {
     }
 }
 
-[[noreturn]] void hang_up() {
-    tty_close();
-    std::signal(SIGHUP, SIG_DFL);
-    std::raise(SIGHUP);
-    std::_Exit(1);
+// The terminal has gone (its window closed, its line dropped): what had
+// arrived is taken as it stands, then one Esc, the user's way out.
+void take_hang_up() {
+    hung_up = true;
+    decode_pending(false);
+    keys.push_back(ESC_KEY);
 }
 
 }  // namespace
@@ -283,6 +286,7 @@ bool session_await_key(int timeout_ms) {
     for (;;) {
         decode_pending(true);
         if (!keys.empty()) return true;
+        if (hung_up) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
         if (!pending.empty()) {
@@ -306,7 +310,8 @@ bool session_await_key(int timeout_ms) {
             redraw_after_continue();
             break;
         case TtyEvent::HANGUP:
-            hang_up();
+            take_hang_up();
+            return true;
         case TtyEvent::TIMEOUT:
             if (timeout_ms >= 0 && static_cast<int>(tty_now_ms() - start) >= timeout_ms)
                 return false;
@@ -314,6 +319,8 @@ bool session_await_key(int timeout_ms) {
         }
     }
 }
+
+bool session_hung_up() { return hung_up; }
 
 void session_after_exit(char ch) { after_exit += ch; }
 

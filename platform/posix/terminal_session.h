@@ -33,8 +33,11 @@ void session_saving_cells();
 void session_present();
 
 // Waits up to timeout_ms (-1: no limit, 0: only what has arrived) for a
-// key; true when one is queued.
+// key; true when one is queued. When the terminal goes, an Esc is queued;
+// after that it no longer waits, and gives false once the keys run out.
 bool session_await_key(int timeout_ms);
+// The terminal has gone: no key will come any more.
+bool session_hung_up();
 // Bytes have arrived that are not a key yet (an Esc that may start a
 // sequence).
 bool session_input_pending();

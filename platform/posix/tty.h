@@ -33,6 +33,8 @@ enum class TtyEvent { BYTE, RESIZE, CONTINUED, TIMEOUT, HANGUP };
 // burst of SIGWINCH. CONTINUED: the program went on after a stop, which
 // gave the terminal back to the shell meanwhile (raw mode is on again;
 // the display has to be set up and drawn anew); it may hide a resize.
+// HANGUP: the terminal has gone (a read gave nothing or failed, or it was
+// hung up); it gives nothing more, and writes to it fail at once.
 TtyEvent tty_wait(int timeout_ms, char* byte);
 
 // Milliseconds on a clock that only goes forward.
