@@ -31,6 +31,6 @@ korven||KORVEN 1.2 Help
 korven|nowhere|Couldn't Find
 zt|/qYN Continue?|Continue?
 zt|/p0 Hello|Hello
-zt|/p20 Hello|Hello
+zt|/p10 Hello|Hello
 zt||Boxed text for batch files
 CASES
