@@ -3,7 +3,7 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: all deps build sanitize test demo demo-dos bench install clean
+.PHONY: all deps build sanitize fuzz-build test fuzz demo demo-dos bench install clean
 PREFIX ?= /usr/local
 
 all: deps build
@@ -20,11 +20,28 @@ sanitize:
 	@cmake -S . -B $(BUILD)/sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)/sanitize -j$(JOBS)
 
-test: deps build sanitize
+# The fuzzers, with clang's libFuzzer and the same two sanitizers.
+fuzz-build:
+	@cmake -S . -B $(BUILD)/fuzz -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)/fuzz -j$(JOBS)
+
+test: deps build sanitize fuzz-build
 	@echo "== unit tests under the sanitizers"
 	@ctest --test-dir $(BUILD)/sanitize -L unit --output-on-failure -j$(JOBS)
 	@echo "== all tests"
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	@echo "== every fuzzer for a few seconds"
+	@ctest --test-dir $(BUILD)/fuzz -L fuzz --output-on-failure -j$(JOBS)
+
+# Every fuzzer for FUZZ_SECONDS (side by side), then the lines their
+# corpora reach. The corpora are kept in $(BUILD)/fuzz/corpus.
+FUZZ_SECONDS ?= 600
+fuzz: deps fuzz-build
+	@cmake -S . -B $(BUILD)/fuzz-coverage -DFUZZ=ON -DFUZZ_COVERAGE=ON \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)/fuzz-coverage -j$(JOBS)
+	@sh tests/fuzz/fuzz_all.sh $(CURDIR) $(BUILD)/fuzz $(BUILD)/fuzz-coverage $(FUZZ_SECONDS)
 
 # korven on an example menu in this terminal, then a few zt boxes.
 demo: deps build

@@ -13,6 +13,9 @@ libgtest-dev
 tmux
 dosbox
 nasm
+clang
+libclang-rt-14-dev
+llvm
 "
 
 # `make bench` also measures against these.

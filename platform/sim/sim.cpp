@@ -210,7 +210,7 @@ std::uint32_t plat_clock_ms() {
 void plat_write_stdout(const char* text, std::uint16_t length) { sim.out.append(text, length); }
 void plat_exit(std::int16_t code) { throw SimExit{code}; }
 void* plat_alloc(std::uint16_t bytes) {
-    ++sim.allocations;
+    if (++sim.allocations == 1) sim.screen_at_first_alloc = sim_screen();
     if (sim.allocations == sim.fail_allocation) return nullptr;
     void* block = std::malloc(bytes == 0 ? 1 : bytes);
     sim.live_blocks.insert(block);

@@ -68,6 +68,7 @@ struct SimMachine {
 
     int allocations = 0;
     int fail_allocation = 0;                // fail the Nth allocation (1-based); 0: never
+    std::string screen_at_first_alloc;      // the video buffer when the first window opened
     std::set<void*> live_blocks;
 };
 

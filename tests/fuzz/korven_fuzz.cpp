@@ -1,0 +1,80 @@
+// korven on the simulated PC: a fuzzed menu file, how the program is
+// started, and the keys typed at the menu.
+//
+// Input: a machine byte (see start_machine), a start byte (bits 0-1: the
+// arguments: file; file and menu name; file, name and one more; none;
+// bit 2: the file lies in a PATH directory; bit 3: POSIX separators), a
+// key count and that many key bytes, the menu name up to a line break
+// when one is given, then the menu file itself.
+#include <string>
+
+#include "sim_input.h"
+
+namespace {
+
+constexpr int ARGS_NAME = 1, ARGS_EXTRA = 2, ARGS_NONE = 3;
+
+std::string take_line(FuzzBytes& in, std::size_t most) {
+    std::string s;
+    while (in.at < in.size && s.size() < most) {
+        char c = static_cast<char>(in.next());
+        if (c == '\n') break;
+        s += c;
+    }
+    return s;
+}
+
+void place_file(std::uint8_t start, const std::string& contents) {
+    bool posix = start & 8;
+    sim.path_sep = posix ? ':' : ';';
+    sim.dir_sep = posix ? '/' : '\\';
+    if (start & 4) {
+        sim.env["PATH"] = posix ? "/none:/menus" : "C:\\NONE;C:\\MENUS\\";
+        sim.files[posix ? "/menus/m.mnu" : "C:\\MENUS\\m.mnu"] = contents;
+    } else {
+        sim.files["m.mnu"] = contents;
+    }
+}
+
+// What every way out of a run with a menu file must leave: no window
+// open, the screen as it was when the first window opened (the menu and
+// any error box gone, a repaint by the file kept), the cursor back.
+void expect_clean_exit(const SimResult& r, int form) {
+    expect(r.code >= 0 && r.code <= 26, "an exit code no option has", std::to_string(r.code));
+    expect(sim.live_blocks.empty(), "a window left open at exit");
+    expect(sim.out.empty() || sim.out == "\a", "output other than a beep", sim.out);
+    expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
+    if (form == ARGS_NONE) {
+        expect(r.code == 0, "the help ended with a code other than 0");
+        return;
+    }
+    expect(sim.allocations > 0, "an exit without a menu or an error box");
+    expect(sim_changes_since(sim.screen_at_first_alloc).empty(),
+           "the screen not restored at exit:", sim_changes_since(sim.screen_at_first_alloc));
+    bool home = sim.cursor_row == 0 && sim.cursor_col == 0;
+    expect((sim.cursor_row == 11 && sim.cursor_col == 30) || home,
+           "the cursor not back in its place");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzBytes in{data, size};
+    start_machine(in.next());
+    std::uint8_t start = in.next();
+    int form = start & 3;
+    queue_keys(in, in.next());
+    sim.keys.push_back(KEY_ESC);    // then ends a menu that Esc ends,
+    sim.keys.push_back(KEY_ENTER);  // or takes the bar's option
+
+    std::vector<std::string> args;
+    if (form != ARGS_NONE) args.push_back("m");
+    if (form == ARGS_NAME || form == ARGS_EXTRA) args.push_back(take_line(in, 24));
+    if (form == ARGS_EXTRA) args.push_back("extra");
+    place_file(start, in.rest());
+
+    SimResult r = sim_run_program(args);
+    expect_video_only();
+    if (r.exited && !out_of_memory_stop(r)) expect_clean_exit(r, form);
+    return 0;
+}

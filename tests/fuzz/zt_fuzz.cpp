@@ -1,0 +1,58 @@
+// zt on the simulated PC: a fuzzed argument vector and the keys typed at
+// its query or pause.
+//
+// Input: a machine byte (see start_machine), a key count and that many
+// key bytes, then the arguments, each ended by a NUL byte (the last one
+// may lack it). No bytes left: no arguments, the help screen.
+#include <string>
+#include <vector>
+
+#include "../../textbox/box.h"
+#include "sim_input.h"
+
+namespace {
+
+constexpr std::size_t MOST_ARGS = 24;
+
+std::vector<std::string> split_args(const std::string& bytes) {
+    std::vector<std::string> args;
+    std::size_t from = 0;
+    while (from < bytes.size() && args.size() < MOST_ARGS) {
+        std::size_t nul = bytes.find('\0', from);
+        if (nul == std::string::npos) nul = bytes.size();
+        args.push_back(bytes.substr(from, nul - from));
+        from = nul + 1;
+    }
+    return args;
+}
+
+// The numbers a query can answer: 1 for the first key of the list, 0 for
+// Esc or "~" when the list begins with "~".
+int most_answer() {
+    int keys = 0;
+    while (key_list[keys] != '\0') ++keys;
+    return key_list[0] == '~' ? keys - 1 : keys;
+}
+
+void expect_clean_exit(const SimResult& r) {
+    int most = box_options.query ? most_answer() : 0;
+    expect(r.code >= 0 && r.code <= most, "an exit code no key has", std::to_string(r.code));
+    expect(sim.live_blocks.empty(), "a window left open at exit");
+    expect(sim.out.find_first_not_of('\a') == std::string::npos, "output other than beeps",
+           sim.out);
+    expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzBytes in{data, size};
+    start_machine(in.next());
+    queue_keys(in, in.next());
+    reset_box_state();
+
+    SimResult r = sim_run_program(split_args(in.rest()));
+    expect_video_only();
+    if (r.exited && !out_of_memory_stop(r)) expect_clean_exit(r);
+    return 0;
+}
