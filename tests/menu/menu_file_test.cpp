@@ -104,6 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"79 characters and the line end",
                  ":menu\r\noption,Long,2,x," + repeat('r', 79 - 16) + "\r\noption,B\r\n", nullptr, 2,
                  {"Long", "B"}, OK, ""},
+        // A NUL byte ends the text of its line, as in any C string; the
+        // rest of that line is lost, the next line is read as usual.
+        ReadCase{"a NUL byte inside a line", std::string(":menu\noption,A\0B,2\noption,C\n", 28), nullptr,
+                 2, {"A", "C"}, OK, ""},
+        ReadCase{"a lone CR is a character of the line", ":menu\noption,A\rB\n", nullptr, 1, {"A\rB"},
+                 OK, ""},
+        ReadCase{"binary data around the block",
+                 std::string("\xFF\xFE\0\x01\x80garbage\n:menu\noption,A\n\x80\x81\x1B\n", 32), nullptr,
+                 1, {"A"}, OK, ""},
         // The CR of option,A is the last byte of the first 128.
         ReadCase{"a CR LF across two chunks",
                  ":menu\r\n" + repeat('-', 60) + "\r\n" + repeat('-', 48) + "\r\noption,A\r\noption,B\r\n",
