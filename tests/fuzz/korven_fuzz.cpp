@@ -36,14 +36,16 @@ void place_file(std::uint8_t start, const std::string& contents) {
     }
 }
 
-// What every way out of a run with a menu file must leave: no window
-// open, the screen as it was when the first window opened (the menu and
-// any error box gone, a repaint by the file kept), the cursor back.
+// What every way out but the out-of-memory stop must leave: no window
+// open, the cursor back and a black border; with a menu file also the
+// screen as it was when the first window opened (the menu and any error
+// box gone, a repaint by the file kept).
 void expect_clean_exit(const SimResult& r, int form) {
     expect(r.code >= 0 && r.code <= 26, "an exit code no option has", std::to_string(r.code));
     expect(sim.live_blocks.empty(), "a window left open at exit");
     expect(sim.out.empty() || sim.out == "\a", "output other than a beep", sim.out);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
+    expect(sim.border == 0, "the border not black at exit");
     if (form == ARGS_NONE) {
         expect(r.code == 0, "the help ended with a code other than 0");
         return;
