@@ -39,13 +39,14 @@ inline int key_from_byte(std::uint8_t b) {
 }
 
 // The machine byte: bits 0-1 the video mode found at start, bit 2 an EGA
-// or VGA present, bits 4-7 the allocation that fails (0: none).
+// or VGA missing (a CGA, whose retrace the program waits for), bits 4-7
+// the allocation that fails (0: none).
 inline void start_machine(std::uint8_t machine) {
     static const std::uint8_t modes[4] = {3, 7, 2, 1};
     sim_reset();
     reset_library_state();
     sim.mode = modes[machine & 3];
-    sim.ega_bl = (machine & 4) ? 0x03 : 0x10;
+    sim.ega_bl = (machine & 4) ? 0x10 : 0x03;
     sim.fail_allocation = machine >> 4;
     sim.clock_step = 50;  // pauses pass in few clock reads
     sim_pattern();
