@@ -1,12 +1,33 @@
-// Reading files through DOS handles (INT 21h 3Dh, 3Fh, 3Eh).
+// Reading files through DOS handles (INT 21h 3Dh, 3Fh, 3Eh, 4400h).
 #include "../platform.h"
 #include "dos_internal.h"
 
+namespace {
+
+// AX = 4400h: the device information of BX's handle; bit 7 of DX is set
+// for a character device.
+bool is_device(std::int16_t handle) {
+    Registers* r = call_registers(0x4400, static_cast<std::uint16_t>(handle));
+    dos_call(r);
+    return (r->flags & FLAG_CARRY) == 0 && (r->dx & 0x80) != 0;
+}
+
+}  // namespace
+
+// Only a file counts. DOS finds its devices under any name with any
+// extension in any folder (NUL.MNU, C:\MENUS\CON.MNU), and reading one
+// would wait on the keyboard, the printer or the serial line.
 std::int16_t plat_file_open(const char* path) {
     // AH = 3Dh: open, AL = 0: read only; DS:DX = the name
     Registers* r = call_registers(0x3D00, 0, 0, near_offset(path));
     dos_call(r);
-    return (r->flags & FLAG_CARRY) != 0 ? -1 : static_cast<std::int16_t>(r->ax);
+    if ((r->flags & FLAG_CARRY) != 0) return -1;
+    std::int16_t handle = static_cast<std::int16_t>(r->ax);
+    if (is_device(handle)) {
+        plat_file_close(handle);
+        return -1;
+    }
+    return handle;
 }
 
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {

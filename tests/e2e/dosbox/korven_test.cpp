@@ -122,6 +122,22 @@ TEST(DosKorven, MissingFileShowsTheErrorBox) {
     EXPECT_TRUE(found);
 }
 
+// A device is no menu file, whatever its name ends in: reading NUL never
+// ends in DOSBox, reading CON would wait for typed lines.
+TEST(DosKorven, ADeviceIsNoMenuFile) {
+    for (const char* device : {"NUL", "CON", "C:\\NUL.MNU"}) {
+        DosResult r = run_korven(device, {"S", "Enter"});
+        ASSERT_TRUE(r.finished) << device;
+        EXPECT_EQ(r.exit_code("RC.TXT"), 0) << device;
+        DosScreen box = r.screen("SNAP.BIN");
+        ASSERT_TRUE(box.valid()) << device;
+        bool found = false;
+        for (int row = 1; row <= 25; ++row)
+            found = found || box.text(row).find("Couldn't Find ") != std::string::npos;
+        EXPECT_TRUE(found) << device;
+    }
+}
+
 TEST(DosKorven, HelpScreensWithoutArguments) {
     DosRun run;
     run.batch = {keys_line({"S", "k", "Enter", "x"}), "KORVEN", "ERRLVL > RC.TXT",
