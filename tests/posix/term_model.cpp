@@ -68,6 +68,7 @@ void TermModel::csi(const std::string& params, char final) {
         else ++unknown;
         return;
     }
+    if (final != 'm' && final != 'J') wrap_pending = false;  // the cursor moves
     switch (final) {
     case 'H':
         row = n - 1;
@@ -93,20 +94,20 @@ void TermModel::csi(const std::string& params, char final) {
 }
 
 void TermModel::put(std::uint8_t ch) {
-    if (col >= cols) {
-        if (!autowrap) {
-            col = cols - 1;
-        } else {
-            ++wraps;
-            col = 0;
-            if (++row >= rows) {
-                row = rows - 1;
-                ++scrolls;
-            }
+    if (wrap_pending && autowrap) {
+        ++wraps;
+        col = 0;
+        if (++row >= rows) {
+            row = rows - 1;
+            ++scrolls;
         }
     }
+    wrap_pending = false;
     at(row, col) = ModelCell{ch, static_cast<std::uint8_t>(attr)};
-    ++col;
+    if (col + 1 < cols)
+        ++col;
+    else
+        wrap_pending = true;
 }
 
 void TermModel::feed(const std::string& bytes) {
@@ -129,8 +130,10 @@ void TermModel::feed(const std::string& bytes) {
             i = j + 1;
         } else if (b == '\r') {
             col = 0;
+            wrap_pending = false;
             ++i;
         } else if (b == '\n') {
+            wrap_pending = false;
             if (++row >= rows) {
                 row = rows - 1;
                 ++scrolls;

@@ -22,6 +22,9 @@ struct TermModel {
     int attr = 0x07;
     bool cursor_visible = true;
     bool autowrap = true;
+    // A character went into the last column: the cursor stays on it, and
+    // the next character wraps first (with autowrap on) or overwrites it.
+    bool wrap_pending = false;
     int scrolls = 0;        // line feeds on the bottom row
     int wraps = 0;          // text written past the last column with autowrap on
     int unknown = 0;        // sequences the model does not know

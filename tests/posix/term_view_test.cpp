@@ -150,6 +150,22 @@ TEST(TermView, AnySequenceOfFramesEndsShowingTheCanvas) {
     }
 }
 
+// Writing the last column leaves the cursor on it, waiting to wrap: a
+// move to the left counts from that column, and with wrapping off the
+// next character overwrites it.
+TEST(TermModel, TheLastColumnHoldsTheCursor) {
+    TermModel model(2, 4);
+    model.feed("abcd" "\x1b[DX");
+    EXPECT_EQ(model.at(0, 2).ch, 'X');
+    EXPECT_EQ(model.wraps, 0);
+    model.feed("\x1b[?7l" "\x1b[2;1Hefgh" "Y");
+    EXPECT_EQ(model.at(1, 3).ch, 'Y');
+    EXPECT_EQ(model.col, 3);
+    model.feed("\x1b[?7h" "\x1b[1;4HZW");
+    EXPECT_EQ(model.wraps, 1);
+    EXPECT_EQ(model.at(1, 0).ch, 'W');
+}
+
 TEST(TermView, OnlyCellsTheProgramWroteAreDrawn) {
     // A terminal whose text the program does not know: a box drawn on it
     // changes those cells only, blanks included.
