@@ -6,7 +6,7 @@ src=$1
 build=$2
 cov_build=$3
 seconds=$4
-names="korven_fuzz zt_fuzz key_decoder_fuzz cp437_fuzz"
+names="korven_fuzz zt_fuzz key_decoder_fuzz cp437_fuzz term_view_fuzz"
 
 mkdir -p "$build/corpus"
 echo "fuzzing each target for $seconds s (corpora in $build/corpus)"

@@ -6,7 +6,8 @@ src=$1
 out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
-mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz"
+mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
+    "$out/term_view_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
     cat > "$(mktemp "$out/$1/seed-XXXXXX")"
@@ -37,3 +38,38 @@ for keys in '\033[A\033[B\033OD' '\033[1;5C\033[3~' '\033OP\033[[A\033[15~' \
     printf "\\000$keys" | seed key_decoder_fuzz
 done
 printf '\003h\303\251llo \342\224\200\342\224\202\342\224\214 \377\376 \355\240\200' | seed cp437_fuzz
+
+# The renderer: settings, then drawing operations (see term_view_fuzz.cpp),
+# written here as decimal bytes.
+bytes() { for n in "$@"; do printf "\\$(printf %o "$n")"; done; }
+text() { bytes "$1" "$2" "$3" "$4" "$(printf %s "$5" | wc -c)"; printf %s "$5"; }
+menu() {  # a menu: desktop, framed window with shadow, a bar that moves
+    bytes 18 0 0 25 80 177 23   18 5 20 12 40 32 31   18 17 22 1 40 32 8
+    bytes 17 5 20 40 205 31   16 5 20 201 31   16 5 59 187 31
+    bytes 17 16 20 40 205 31   16 16 20 200 31   16 16 59 188 31
+    bytes 18 6 20 10 1 186 31   18 6 59 10 1 186 31
+    text 19 7 22 112 '  Edit files  '; text 3 8 22 31 '  Run tests   '
+    text 19 7 22 31 '  Edit files  '; text 3 8 22 112 '  Run tests   '
+    bytes 36 8 23
+}
+{ bytes 13 0 0 0; menu; } | seed term_view_fuzz                 # 80 x 25, UTF-8
+{ bytes 14 2 0 0; menu; } | seed term_view_fuzz                 # 132 x 43, ASCII, 24-bit
+{ bytes 5 3 0 0; menu; } | seed term_view_fuzz                  # 40 x 10
+{ bytes 1 4 0 0; menu; } | seed term_view_fuzz                  # 1 x 1, normal screen
+# A box on the normal screen below the shell's cursor, 80 x 24.
+box() {
+    bytes 18 10 20 5 40 32 79   17 10 20 40 196 79   17 14 20 40 196 79
+    bytes 18 10 20 5 1 179 79   18 10 59 5 1 179 79
+    bytes 16 10 20 218 79   16 10 59 191 79   16 14 20 192 79   0 14 59 217 79
+    text 3 12 30 78 'Continue? (Y/N)'; bytes 36 12 46
+}
+{ bytes 1 1 9 0; box; } | seed term_view_fuzz
+{ bytes 0 1 23 79; box; } | seed term_view_fuzz                 # ASCII, cursor bottom right
+# Every character once, on the alternate screen and on the normal one.
+all() {
+    bytes 3 0 0 30 128; n=0; while [ $n -lt 128 ]; do bytes $n; n=$((n + 1)); done
+    bytes 3 2 0 207 128; while [ $n -lt 256 ]; do bytes $n; n=$((n + 1)); done
+}
+{ bytes 7 0 0 0; all; } | seed term_view_fuzz
+{ bytes 4 0 0 0; all; } | seed term_view_fuzz
+{ bytes 1 2 0 0; all; bytes 6 5 0 0; bytes 7; } | seed term_view_fuzz   # then a resize and a stop
