@@ -174,8 +174,11 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
             hid_cursor = true;
             if (term_row != view.cursor_row || term_col != view.cursor_col) {
                 std::string move = move_to(view, term_row, term_col);
+                // Cells between the cursor and this one can be written
+                // again only when they are the canvas's (not the terminal
+                // text left of a canvas that does not start at its edge).
                 int gap = term_col - view.cursor_col;
-                if (term_row == view.cursor_row && gap > 0 &&
+                if (term_row == view.cursor_row && gap > 0 && gap <= col &&
                     cheap_to_rewrite(view, cell - gap, gap, move.size())) {
                     for (int i = cell - gap; i < cell; ++i) put_cell(view, view.shown + 2 * i, i, out);
                 } else {

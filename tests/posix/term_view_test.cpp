@@ -186,6 +186,32 @@ TEST(TermView, OnlyCellsTheProgramWroteAreDrawn) {
     for (int c = 10; c < 14; ++c) EXPECT_EQ(model.at(5, c).attr & 0x70, 0x10) << c;
 }
 
+// A canvas centred on a wide terminal, the cursor left of it on the row
+// to draw: the terminal text between the cursor and the canvas is not
+// the canvas's, so the cursor moves over it instead of writing it.
+TEST(TermView, TheCursorLeftOfTheCanvasMovesOverTheTerminalsText) {
+    for (int row = 0; row < 2; ++row) {
+        std::string out;
+        TermView v = cleared_view(out, 5, 90);
+        v.origin_col = 5;
+        v.cursor_row = row;
+        v.cursor_col = 3;
+        TermModel model(5, 90);
+        for (int c = 0; c < 5; ++c) model.at(row, c) = ModelCell{'x', 0x07};
+        model.row = row;
+        model.col = 3;
+        model.attr = 0x07;
+        Frame f;
+        f.put(row, 1, 'A', 0x07);
+        out.clear();
+        render_changes(v, f.cells, out);
+        model.feed(out);
+        EXPECT_EQ(model.at(row, 3).ch, 'x') << row;
+        EXPECT_EQ(model.at(row, 4).ch, 'x') << row;
+        EXPECT_EQ(model.at(row, 6).ch, 'A') << row;
+    }
+}
+
 TEST(TermView, ASmallTerminalClipsTheCanvas) {
     std::string out;
     TermView v = cleared_view(out, 24, 70);
