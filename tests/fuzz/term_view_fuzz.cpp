@@ -54,6 +54,20 @@ struct Input {
     int next() { return at < size ? data[at++] : 0; }
 };
 
+// A colour sequence (CSI ... m) with a 38;2 or 48;2 in it; the text
+// drawn may hold the same characters.
+bool has_24_bit_colour(const std::string& out) {
+    for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+        std::size_t end = out.find_first_of("ABCDHJKhlm", at + 2);
+        if (end == std::string::npos) return false;
+        std::string params = ";" + out.substr(at + 2, end - at - 2);
+        if (out[end] == 'm' && (params.find(";38;2;") != std::string::npos ||
+                                params.find(";48;2;") != std::string::npos))
+            return true;
+    }
+    return false;
+}
+
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 
 // As the renderer's tests compare: a blank shows as a blank on the same
@@ -88,11 +102,18 @@ struct Run {
         }
     }
 
+    // The session turns wrapping off; the model keeps it on, so that any
+    // character written past the last column counts as a wrap.
     void feed(const std::string& out) {
         model.feed(out);
         expect(model.scrolls == 0, "the terminal scrolled");
         expect(model.wraps == 0, "text wrapped past the last column");
         expect(model.unknown == 0, "a sequence the terminal does not know");
+        expect(model.idle(), "a sequence or character left unfinished");
+        if (!view.utf8)
+            for (char c : out) expect(static_cast<unsigned char>(c) < 0x80, "not ASCII without UTF-8");
+        if (!view.truecolor)
+            expect(!has_24_bit_colour(out), "24-bit colour on a 16-colour terminal");
     }
 
     // As the session does when it shows the alternate screen.

@@ -33,6 +33,8 @@ struct TermModel {
     std::vector<ModelCell>& grid() { return on_alternate ? alternate : normal; }
     ModelCell& at(int r, int c) { return grid()[static_cast<std::size_t>(r * cols + c)]; }
     void feed(const std::string& bytes);
+    // No sequence or character is waiting for the rest of its bytes.
+    bool idle() const { return partial.empty(); }
 
 private:
     std::string partial;  // an unfinished sequence or character
