@@ -21,8 +21,19 @@ int resize_pipe[2] = {-1, -1};
 char restore_bytes[128];
 std::size_t restore_length = 0;
 
-const int fatal_signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                             SIGBUS,  SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+// Every signal whose default action ends the process (SIGKILL and SIGSTOP
+// cannot be caught).
+const int fatal_signals[] = {
+    SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,
+    SIGABRT, SIGTRAP, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+    SIGXFSZ, SIGSYS,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 void write_all(int fd, const char* bytes, std::size_t length) {
     while (length > 0) {
@@ -120,7 +131,13 @@ void install_handlers() {
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_fatal_signal;
     sa.sa_flags = SA_RESETHAND;
-    for (int sig : fatal_signals) sigaction(sig, &sa, nullptr);
+    // A signal ignored at the start stays ignored (nohup's SIGHUP, the
+    // SIGINT of a command a shell started in the background).
+    for (int sig : fatal_signals) {
+        struct sigaction found;
+        if (sigaction(sig, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
 
     sa.sa_handler = on_resize;
     sa.sa_flags = SA_RESTART;

@@ -34,3 +34,18 @@ zt|/p0 Hello|Hello
 zt|/p10 Hello|Hello
 zt||Boxed text for batch files
 CASES
+
+# Under nohup the program keeps SIGHUP ignored, as it found it: the shell
+# of the terminal dies of the hangup and the system passes the SIGHUP on
+# to its group, but the program ends as Esc would, from the terminal.
+t kill-server 2>/dev/null
+PANES=$((PANES + 1))
+SERVER="$WORK/tmux-$PANES"
+rm -f "$WORK/status" "$WORK/pid"
+printf '%s\n' "'$KORVEN' '$FIXTURES/main.mnu' & echo \$! > pid" 'wait $!' 'echo $? > status' > "$WORK/inner.sh"
+echo "nohup sh inner.sh > /dev/null 2>&1" > "$WORK/run.sh"
+t new-session -d -s e2e -x 80 -y 25 -c "$WORK" \
+    "env LC_ALL=C.UTF-8 TERM=tmux-256color sh run.sh" || fail "tmux did not start"
+wait_for "Send mail"
+t kill-server
+expect_eq "status of korven under nohup on a closed terminal" "$(status)" 0

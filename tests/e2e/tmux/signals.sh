@@ -20,6 +20,9 @@ TERM|-|143
 HUP|-|129
 TERM|w|143
 SEGV|w|139
+USR1|-|138
+ALRM|w|142
+XCPU|-|152
 CASES
 
 # Stopped by SIGTSTP, a program gives the terminal back as it found it
