@@ -92,9 +92,30 @@ const char* plat_getenv(const char* name) {
     return nullptr;
 }
 
-void plat_write_stdout(const char* text, std::uint16_t length) {
+namespace {
+
+void write_raw(const char* text, std::uint16_t length) {
     // AH = 40h: write CX bytes from DS:DX to handle BX, standard output
-    dos_call(call_registers(0x4000, 1, length, near_offset(text)));
+    if (length > 0) dos_call(call_registers(0x4000, 1, length, near_offset(text)));
+}
+
+bool last_was_cr = false;  // the byte before this write's first one
+
+}  // namespace
+
+// DOS ends a line with CR LF: a line feed on its own gets its carriage
+// return, as a C library's text-mode output would add it.
+void plat_write_stdout(const char* text, std::uint16_t length) {
+    std::uint16_t from = 0;
+    for (std::uint16_t i = 0; i < length; ++i) {
+        bool after_cr = i > 0 ? text[i - 1] == '\r' : last_was_cr;
+        if (text[i] != '\n' || after_cr) continue;
+        write_raw(text + from, static_cast<std::uint16_t>(i - from));
+        write_raw("\r", 1);
+        from = i;
+    }
+    write_raw(text + from, static_cast<std::uint16_t>(length - from));
+    if (length > 0) last_was_cr = text[length - 1] == '\r';
 }
 
 void plat_exit(std::int16_t code) {

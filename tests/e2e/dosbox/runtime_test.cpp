@@ -31,6 +31,16 @@ TEST(DosRuntime, ReadsTheEnvironmentAndFiles) {
               "C:\\MENUS;Z:\\\r\n(unset)\r\nfirst line\r\nsecond, a longer line\r\n-1\r\n");
 }
 
+// Standard output ends DOS lines with CR LF, as the library's messages
+// (which end in a line feed) need.
+TEST(DosRuntime, LineFeedsGetTheirCarriageReturns) {
+    DosRun run;
+    run.batch = {"PROBE lines > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"), "one\r\ntwo\r\nthree\r\n");
+}
+
 // The heap ends below the stack: a block too large is refused rather than
 // granted over the stack, and freed blocks are found again.
 TEST(DosRuntime, HeapFillsUpAndIsReused) {

@@ -5,6 +5,7 @@
 //   PROBE args ...        each argument in brackets, one a line
 //   PROBE env NAME        the variable's value, or "(unset)"
 //   PROBE file PATH       the file's contents, read in small pieces, or "-1"
+//   PROBE lines           three lines ended by LF, and by a CR LF cut in two
 //   PROBE heap            how many 1 KB blocks fit, before and after freeing
 //   PROBE video           fills, paints and pokes the text buffer
 //   PROBE keys N          N keys read through the BIOS, as hex words
@@ -186,12 +187,19 @@ void pattern() {
 
 }  // namespace
 
+void lines() {
+    out("one\n");
+    out("two\r");
+    out("\nthree\n");
+}
+
 void program_main() {
     const char* command = plat_argc() > 0 ? plat_argv(0) : "";
     const char* arg = plat_argc() > 1 ? plat_argv(1) : "";
     if (same(command, "args")) show_args();
     if (same(command, "env")) show_env(arg);
     if (same(command, "file")) show_file(arg);
+    if (same(command, "lines")) lines();
     if (same(command, "heap")) heap_check();
     if (same(command, "video")) video();
     if (same(command, "keys")) keys(number(arg), false);
