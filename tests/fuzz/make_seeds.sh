@@ -1,6 +1,7 @@
 # Writes the fuzzers' seed inputs into DIR, one folder a fuzzer: the menu
-# files of the examples and the tests, zt's argument lists, and typical
-# terminal input. Usage: make_seeds.sh SOURCE_DIR DIR
+# files of the examples and the tests, zt's argument lists, typical
+# terminal input, and frames for the renderer on several terminals.
+# Usage: make_seeds.sh SOURCE_DIR DIR
 set -eu
 src=$1
 out=$2
