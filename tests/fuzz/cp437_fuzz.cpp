@@ -2,20 +2,12 @@
 // menu files from a UTF-8 system, and what the terminal shows.
 //
 // Input: a byte that says where to cut the text in two, then the text.
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "../../platform/common/cp437.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 std::size_t control_codes(const std::string& s) {
     std::size_t n = 0;

@@ -2,19 +2,11 @@
 // into it) can send.
 //
 // Input: a flags byte (bit 0: a UTF-8 terminal), then the bytes read.
-#include <cstdio>
-#include <cstdlib>
 
 #include "../../platform/posix/key_decoder.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool same(const DecodedInput& a, const DecodedInput& b) {
     return a.kind == b.kind && a.used == b.used && a.bios == b.bios &&

@@ -4,13 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstdio>
 #include <string>
 
 #include "../../platform/sim/sim.h"
 #include "../../screen/cursor_keys.h"
 #include "../library_state.h"
+#include "fuzz_check.h"
 
 // Reads the fuzzed bytes front to back; past the end every read is 0.
 struct FuzzBytes {
@@ -58,16 +57,6 @@ inline void start_machine(std::uint8_t machine) {
 inline void queue_keys(FuzzBytes& in, std::uint8_t count) {
     sim.keys.push_back(SIM_LATER);
     for (int i = 0; i < count; ++i) sim_keys({key_from_byte(in.next())});
-}
-
-// A broken promise: report it, and let the fuzzer keep the input.
-[[noreturn]] inline void broken(const char* what, const std::string& detail = "") {
-    std::fprintf(stderr, "broken: %s %s\n", what, detail.c_str());
-    std::abort();
-}
-
-inline void expect(bool holds, const char* what, const std::string& detail = "") {
-    if (!holds) broken(what, detail);
 }
 
 // The library's out-of-memory stop: its message, then exit code 1.

@@ -21,23 +21,14 @@
 // the terminal does not hear of); bit 4 leaves the frame open for the
 // next operation. Every frame ends as the terminal session's does: the
 // changed cells, then the cursor.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "../../platform/common/cp437.h"
 #include "../../platform/posix/term_view.h"
 #include "../posix/term_model.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void expect(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Size {
     int rows, cols;
