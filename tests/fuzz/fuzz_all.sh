@@ -6,16 +6,15 @@ src=$1
 build=$2
 cov_build=$3
 seconds=$4
-names="korven_fuzz zt_fuzz key_decoder_fuzz cp437_fuzz term_view_fuzz"
+names=""
+for f in "$build"/tests/fuzz/*_fuzz; do names="$names $(basename "$f")"; done
 
 mkdir -p "$build/corpus"
 echo "fuzzing each target for $seconds s (corpora in $build/corpus)"
 pids=""
 for name in $names; do
-    dict=$src/tests/fuzz/${name%_fuzz}.dict
-    [ -f "$dict" ] || dict=""
     sh "$src/tests/fuzz/run_fuzz.sh" "$build/tests/fuzz/$name" "$build/seeds/$name" \
-        "$build/corpus/$name" "$seconds" $dict > "$build/corpus/$name.result" 2>&1 &
+        "$build/corpus/$name" "$seconds" > "$build/corpus/$name.result" 2>&1 &
     pids="$pids $!"
 done
 failed=0
