@@ -14,13 +14,9 @@ trap '[ -s "$WORK/status" ] || kill -9 "$(cat "$WORK/pid" 2>/dev/null)" 2>/dev/n
 # program | its arguments | text it shows
 while IFS='|' read -r program args text; do
     case $program in korven) exe=$KORVEN ;; zt) exe=$ZT ;; esac
-    t kill-server 2>/dev/null
-    PANES=$((PANES + 1))
-    SERVER="$WORK/tmux-$PANES"
     rm -f "$WORK/status" "$WORK/pid"
     printf '%s\n' "trap '' HUP" "'$exe' $args & echo \$! > pid" 'wait $!' 'echo $? > status' > "$WORK/run.sh"
-    t new-session -d -s e2e -x 80 -y 25 -c "$WORK" \
-        "env LC_ALL=C.UTF-8 TERM=tmux-256color sh run.sh" || fail "tmux did not start"
+    new_pane 80 25
     wait_for "$text"
     t kill-server
     expect_eq "status of $program $args on a closed terminal" "$(status)" 0
@@ -38,14 +34,10 @@ CASES
 # Under nohup the program keeps SIGHUP ignored, as it found it: the shell
 # of the terminal dies of the hangup and the system passes the SIGHUP on
 # to its group, but the program ends as Esc would, from the terminal.
-t kill-server 2>/dev/null
-PANES=$((PANES + 1))
-SERVER="$WORK/tmux-$PANES"
 rm -f "$WORK/status" "$WORK/pid"
 printf '%s\n' "'$KORVEN' '$FIXTURES/main.mnu' & echo \$! > pid" 'wait $!' 'echo $? > status' > "$WORK/inner.sh"
 echo "nohup sh inner.sh > /dev/null 2>&1" > "$WORK/run.sh"
-t new-session -d -s e2e -x 80 -y 25 -c "$WORK" \
-    "env LC_ALL=C.UTF-8 TERM=tmux-256color sh run.sh" || fail "tmux did not start"
+new_pane 80 25
 wait_for "Send mail"
 t kill-server
 expect_eq "status of korven under nohup on a closed terminal" "$(status)" 0

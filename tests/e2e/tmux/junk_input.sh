@@ -29,8 +29,7 @@ while IFS='|' read -r program args text after want; do
     wait_for "$text"
     keys $after
     expect_eq "status of $program after the junk" "$(status)" "$want"
-    expect_eq "terminal mode after $program" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
-    expect_eq "screen after $program" "$(t display -p -t e2e '#{alternate_on},#{cursor_flag}')" "0,1"
+    expect_terminal_back "$program"
 done <<CASES
 korven|'$FIXTURES/main.mnu'|Send mail|Down Enter|2
 zt|/qYN Continue?|Continue?|y|1

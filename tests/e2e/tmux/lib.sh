@@ -26,18 +26,23 @@ fail() {
     exit 1
 }
 
-# start_pane COLS ROWS COMMAND: a new tmux server with one pane running
-# COMMAND in sh, in WORK; its exit status lands in WORK/status and the pane
-# stays open after it.
-start_pane() {
+# new_pane COLS ROWS: a new tmux server with one pane running WORK/run.sh
+# in sh, in WORK.
+new_pane() {
     t kill-server 2>/dev/null
     PANES=$((PANES + 1))
     SERVER="$WORK/tmux-$PANES"
-    rm -f "$WORK/status" "$WORK/go"
-    printf '%s\necho $? > status\nexec sleep 600\n' "$3" > "$WORK/run.sh"
     t new-session -d -s e2e -x "$1" -y "$2" -c "$WORK" \
         "env LC_ALL=C.UTF-8 TERM=tmux-256color sh run.sh" || fail "tmux did not start"
     t set-option -g window-size manual
+}
+
+# start_pane COLS ROWS COMMAND: a new pane running COMMAND; its exit status
+# lands in WORK/status and the pane stays open after it.
+start_pane() {
+    rm -f "$WORK/status" "$WORK/go"
+    printf '%s\necho $? > status\nexec sleep 600\n' "$3" > "$WORK/run.sh"
+    new_pane "$1" "$2"
 }
 
 screen() { t capture-pane -p -t e2e; }
@@ -75,4 +80,12 @@ keys() { t send-keys -t e2e "$@"; }
 
 expect_eq() {  # expect_eq WHAT GOT WANTED
     [ "$2" = "$3" ] || fail "$1: got '$2', wanted '$3'"
+}
+
+# expect_terminal_back WHAT: the mode the command wrote to WORK/after is
+# the one it wrote to WORK/before, and the pane shows the normal screen
+# and the cursor.
+expect_terminal_back() {
+    expect_eq "terminal mode after $1" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
+    expect_eq "screen and cursor after $1" "$(t display -p -t e2e '#{alternate_on},#{cursor_flag}')" "0,1"
 }

@@ -12,9 +12,7 @@ while IFS='|' read -r sig first want; do
     fi
     kill "-$sig" "$(cat "$WORK/pid")"
     expect_eq "status after SIG$sig" "$(status)" "$want"
-    expect_eq "terminal mode after SIG$sig" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
-    expect_eq "alternate screen after SIG$sig" "$(t display -p -t e2e '#{alternate_on}')" 0
-    expect_eq "cursor shown after SIG$sig" "$(t display -p -t e2e '#{cursor_flag}')" 1
+    expect_terminal_back "SIG$sig"
 done <<'CASES'
 TERM|-|143
 HUP|-|129

@@ -15,8 +15,7 @@ while IFS='|' read -r program args text out want; do
     *) keys $out ;;
     esac
     expect_eq "status after $what" "$(status)" "$want"
-    expect_eq "terminal mode after $what" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
-    expect_eq "screen and cursor after $what" "$(t display -p -t e2e '#{alternate_on},#{cursor_flag}')" "0,1"
+    expect_terminal_back "$what"
 done <<CASES
 korven|'$FIXTURES/main.mnu'|Send mail|p|2
 korven|nowhere|Couldn't Find|Enter|0
