@@ -80,11 +80,14 @@ std::int16_t field_number(const char* text) {
     return static_cast<std::int16_t>(value);
 }
 
-// Puts count blanks, or prefix, in front of label n.
+// Puts count blanks, or prefix, in front of label n. The whole buffer
+// moves (past the text's end it holds nothing read), so the label stays
+// within its LABEL_MAX characters: what a shift pushes past them is cut.
 void shift_label(std::int16_t n, const char* prefix, std::int16_t count) {
     char* label = option_labels[n - 1];
-    std::int16_t len = str_len(label);
-    for (std::int16_t i = len; i >= 0; --i) label[i + count] = label[i];
+    for (std::int16_t i = static_cast<std::int16_t>(LABEL_MAX - count); i >= 0; --i)
+        label[i + count] = label[i];
+    label[LABEL_MAX] = '\0';
     for (std::int16_t i = 0; i < count; ++i) label[i] = prefix == nullptr ? ' ' : prefix[i];
 }
 
