@@ -3,7 +3,8 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: all deps build sanitize fuzz-build test fuzz demo demo-dos bench install clean
+.PHONY: all deps build sanitize fuzz-build test fuzz demo demo-dos bench install uninstall \
+	deb dist-dos dist-windows lint-deb screenshots clean
 PREFIX ?= /usr/local
 
 all: deps build
@@ -11,17 +12,20 @@ all: deps build
 deps:
 	@sh tools/deps.sh
 
-build:
+# Every build waits for the packages: under `make -j` a configure that
+# started beside the installation would not find its tools. The recipes
+# call cmake, not make, so each build keeps its own job count.
+build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # The unit tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize:
+sanitize: deps
 	@cmake -S . -B $(BUILD)/sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD)/sanitize -j$(JOBS)
 
 # The fuzzers, with clang's libFuzzer and the same two sanitizers.
-fuzz-build:
+fuzz-build: deps
 	@cmake -S . -B $(BUILD)/fuzz -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD)/fuzz -j$(JOBS)
@@ -52,10 +56,39 @@ bench: deps build
 	@sh tools/deps.sh bench
 	@$(BUILD)/bench/terminal_bench $(BUILD)/korven $(BUILD)/zt
 
+# The programs (stripped) and their man pages under PREFIX; uninstall
+# removes exactly these files again.
+INSTALLED := bin/korven bin/zt share/man/man1/korven.1 share/man/man1/zt.1
 install: build
 	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
-	install -m 755 $(BUILD)/korven $(BUILD)/zt $(DESTDIR)$(PREFIX)/bin
+	install -s -m 755 $(BUILD)/korven $(BUILD)/zt $(DESTDIR)$(PREFIX)/bin
 	install -m 644 man/korven.1 man/zt.1 $(DESTDIR)$(PREFIX)/share/man/man1
+
+uninstall:
+	rm -f $(addprefix $(DESTDIR)$(PREFIX)/,$(INSTALLED))
+
+# Packages, made by every build into $(BUILD)/packages (see packages/).
+# The Debian package: programs, man pages, examples, copyright.
+deb: build
+	@ls $(BUILD)/packages/*.deb
+
+# lintian over the Debian package (installed first: it is large, so
+# `make test` checks with it only where it is already there).
+lint-deb: build
+	@sh tools/deps.sh lintian
+	@lintian --fail-on error,warning $(BUILD)/packages/*.deb
+
+# The zip for DOS: KORVEN.EXE, ZT.EXE, DOS text, examples, LSM file.
+dist-dos: build
+	@ls $(BUILD)/packages/*.zip
+
+# The zip for Windows comes with the Windows programs.
+dist-windows:
+	@echo "dist-windows: no Windows build in this tree yet" >&2; exit 1
+
+# The pictures at the top of README.md, from real tmux captures.
+screenshots: build
+	@sh tools/screenshots.sh $(BUILD) docs
 
 # KORVEN.EXE in a DOSBox window, with the example menus.
 demo-dos: deps build

@@ -16,10 +16,14 @@ nasm
 clang
 libclang-rt-14-dev
 llvm
+groff-base
 "
 
 # `make bench` also measures against these.
 [ "${1:-}" = bench ] && PACKAGES="$PACKAGES dialog whiptail"
+# `make lint-deb` checks the Debian package with this one (large: some
+# 150 packages of Perl, so not part of every build).
+[ "${1:-}" = lintian ] && PACKAGES="$PACKAGES lintian"
 
 missing=""
 for p in $PACKAGES; do
