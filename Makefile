@@ -16,18 +16,18 @@ deps:
 # started beside the installation would not find its tools. The recipes
 # call cmake, not make, so each build keeps its own job count.
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # The unit tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B $(BUILD)/sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake -S . -B $(BUILD)/sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON >/dev/null
 	@cmake --build $(BUILD)/sanitize -j$(JOBS)
 
 # The fuzzers, with clang's libFuzzer and the same two sanitizers.
 fuzz-build: deps
 	@cmake -S . -B $(BUILD)/fuzz -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j$(JOBS)
 
 test: deps build sanitize fuzz-build
