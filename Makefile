@@ -2,6 +2,10 @@
 # `make demo` shows the programs. Each installs what it needs first.
 BUILD := build
 JOBS := $(shell nproc)
+# Under `make -jN` the builds share make's N job slots (the recipes marked
+# + hand make's job server on to them); otherwise each build takes JOBS.
+PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j$(JOBS))
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps build sanitize fuzz-build test fuzz demo demo-dos bench install uninstall \
 	deb dist-dos dist-windows lint-deb screenshots clean
@@ -13,22 +17,21 @@ deps:
 	@sh tools/deps.sh
 
 # Every build waits for the packages: under `make -j` a configure that
-# started beside the installation would not find its tools. The recipes
-# call cmake, not make, so each build keeps its own job count.
+# started beside the installation would not find its tools.
 build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DWARNINGS_AS_ERRORS=ON >/dev/null
-	@cmake --build $(BUILD) -j$(JOBS)
+	+@cmake --build $(BUILD) $(PARALLEL)
 
 # The unit tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
 	@cmake -S . -B $(BUILD)/sanitize -DSANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON >/dev/null
-	@cmake --build $(BUILD)/sanitize -j$(JOBS)
+	+@cmake --build $(BUILD)/sanitize $(PARALLEL)
 
 # The fuzzers, with clang's libFuzzer and the same two sanitizers.
 fuzz-build: deps
 	@cmake -S . -B $(BUILD)/fuzz -DFUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON >/dev/null
-	@cmake --build $(BUILD)/fuzz -j$(JOBS)
+	+@cmake --build $(BUILD)/fuzz $(PARALLEL)
 
 test: deps build sanitize fuzz-build
 	@echo "== unit tests under the sanitizers"
@@ -44,7 +47,7 @@ FUZZ_SECONDS ?= 600
 fuzz: deps fuzz-build
 	@cmake -S . -B $(BUILD)/fuzz-coverage -DFUZZ=ON -DFUZZ_COVERAGE=ON \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD)/fuzz-coverage -j$(JOBS)
+	+@cmake --build $(BUILD)/fuzz-coverage $(PARALLEL)
 	@sh tests/fuzz/fuzz_all.sh $(CURDIR) $(BUILD)/fuzz $(BUILD)/fuzz-coverage $(FUZZ_SECONDS)
 
 # korven on an example menu in this terminal, then a few zt boxes.
