@@ -108,4 +108,37 @@ TEST(DosDist, ItsProgramsRunItsExamples) {
     EXPECT_TRUE(answered) << "ASK.BAT did not show the answer";
 }
 
+// The fenced block after the README's "snippet: NAME" mark, as DOS text.
+std::string readme_snippet(const std::string& name) {
+    std::ifstream in(README_FILE);
+    std::string line, text;
+    bool found = false, inside = false;
+    while (std::getline(in, line)) {
+        if (line == "<!-- snippet: " + name + " -->") found = true;
+        else if (found && line.rfind("```", 0) == 0) {
+            if (inside) break;
+            inside = true;
+        } else if (inside) text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(DosDist, TheReadmesBatchFileRunsAsPasted) {
+    for (const auto& [key, words] : std::map<std::string, std::string>{
+             {"s", "spreadsheet"}, {"w", "word processor"}, {"Esc", "quit or Esc"}}) {
+        DosRun run = from_zip({key}, {"CALL OFFICE", "VDUMP > AFTER.BIN"});
+        run.files["OFFICE.MNU"] = readme_snippet("office.mnu");
+        run.files["OFFICE.BAT"] = readme_snippet("OFFICE.BAT");
+        ASSERT_FALSE(run.files["OFFICE.BAT"].empty()) << "README.md lost the batch file";
+        DosResult r = run_in_dosbox(run);
+        ASSERT_TRUE(r.finished);
+        DosScreen after = r.screen("AFTER.BIN");
+        ASSERT_TRUE(after.valid());
+        // The batch file's words, which the menu's labels (in capitals) are not.
+        int rows = 0;
+        for (int row = 1; row <= 25; ++row) rows += after.text(row).find(words) != std::string::npos;
+        EXPECT_EQ(rows, 1) << key << ": the batch file did not say '" << words << "'";
+    }
+}
+
 }  // namespace

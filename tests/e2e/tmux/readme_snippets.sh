@@ -1,0 +1,31 @@
+# The README's menu file and shell snippet, taken from README.md as they
+# stand there and run as pasted: korven by name from PATH, the script
+# under sh -e, each choice branching as the README says.
+. "$(dirname "$0")/lib.sh"
+
+# snippet NAME: the fenced block after the README's "snippet: NAME" mark.
+snippet() {
+    awk -v mark="<!-- snippet: $1 -->" '
+        $0 == mark { found = 1; next }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' "$README"
+}
+snippet office.mnu > "$WORK/office.mnu"
+snippet office.sh > "$WORK/office.sh"
+[ -s "$WORK/office.mnu" ] && [ -s "$WORK/office.sh" ] || fail "README.md lost a snippet"
+bin=$(dirname "$KORVEN")
+
+# keys sent once the menu shows | what the script prints
+while IFS='|' read -r key want; do
+    start_pane 80 25 "PATH='$bin':\$PATH sh -e office.sh > out"
+    wait_for "Office Main Menu"
+    for k in $key; do keys "$k"; sleep 0.05; done
+    expect_eq "the script's status after $key" "$(status)" 0
+    expect_eq "the script's words after $key" "$(cat "$WORK/out")" "$want"
+done <<'CASES'
+w|word processor
+s|spreadsheet
+Down Enter|spreadsheet
+q|quit or Esc
+Escape|quit or Esc
+CASES
