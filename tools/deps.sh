@@ -21,8 +21,8 @@ groff-base
 
 # `make bench` also measures against these.
 [ "${1:-}" = bench ] && PACKAGES="$PACKAGES dialog whiptail"
-# `make lint-deb` checks the Debian package with this one (large: some
-# 150 packages of Perl, so not part of every build).
+# `make lint-deb` checks the Debian package with this one (large: about
+# 200 packages, most of them Perl modules, so not part of every build).
 [ "${1:-}" = lintian ] && PACKAGES="$PACKAGES lintian"
 
 missing=""
