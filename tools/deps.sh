@@ -17,6 +17,8 @@ clang
 libclang-rt-14-dev
 llvm
 groff-base
+dpkg-dev
+file
 "
 
 # `make bench` also measures against these.
