@@ -7,13 +7,25 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # The freestanding 16-bit compile of every DOS object, plus what keeps the
 # programs small: register arguments, callee-popped stack arguments, no
 # frame pointer, no 16-byte stack alignment, and one section per function
-# so that the link drops what no one calls. No thread-safe statics (no
+# so that the link drops what no one calls. -Oz picks the shortest
+# instruction forms; -malign-data=abi keeps arrays at their own alignment
+# rather than 32 bytes. The objects carry GCC's intermediate code (-flto):
+# the program is optimized as a whole at the link, where calls across files
+# inline and unused arguments and results go. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
 # would make those call themselves).
-set(DOS_CXX_FLAGS -m16 -march=i386 -Os -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
-    -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -Wall -Wextra -Werror)
+    -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
+    -flto -Wall -Wextra -Werror)
+
+# The link, through the compiler driver so that it runs the link-time
+# optimization with the same flags; nothing of the host's start-up files
+# or libraries comes in.
+set(DOS_LINK ${CMAKE_CXX_COMPILER} ${DOS_CXX_FLAGS} -nostdlib -static -no-pie
+    -Wl,-m,elf_i386 -Wl,-T,${DOS_DIR}/dos.ld -Wl,--gc-sections -Wl,--orphan-handling=error
+    -Wl,--no-warn-rwx-segments -Wl,--build-id=none)
 
 set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/process.cpp
@@ -29,7 +41,6 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/compiler_support.cpp)
 
 find_program(DOS_AS as REQUIRED)
-find_program(DOS_LD ld REQUIRED)
 find_program(DOS_OBJCOPY objcopy REQUIRED)
 
 # The start-up and the interrupt calls, in assembly.
@@ -46,8 +57,7 @@ function(dos_program target output)
   get_filename_component(dir ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${DOS_LD} -m elf_i386 -T ${DOS_DIR}/dos.ld --gc-sections --orphan-handling=error --no-warn-rwx-segments
-            -Map=${elf}.map -o ${elf} ${DOS_ASM_OBJECTS}
+    COMMAND ${DOS_LINK} -Wl,-Map=${elf}.map -o ${elf} ${DOS_ASM_OBJECTS}
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND ${DOS_OBJCOPY} -O binary ${elf} ${output}
     DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld
@@ -74,6 +84,10 @@ endforeach()
 add_custom_target(dos_start DEPENDS ${DOS_ASM_OBJECTS})
 
 add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
+# GCC may emit calls of memcpy and memset while it generates code, after
+# the link-time optimizer has settled which functions exist: these come as
+# plain machine code, so that they are there whenever such a call is.
+set_source_files_properties(${DOS_DIR}/compiler_support.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
 set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
 
