@@ -11,14 +11,19 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # instruction forms; -malign-data=abi keeps arrays at their own alignment
 # rather than 32 bytes. The objects carry GCC's intermediate code (-flto):
 # the program is optimized as a whole at the link, where calls across files
-# inline and unused arguments and results go. No thread-safe statics (no
+# inline and unused arguments and results go. GCC weighs code size by the
+# instruction forms of 32-bit code, while here each 32-bit operation and
+# address pays a prefix byte: jump tables, hoisting, shrink-wrapping, moved
+# loop invariants, saves around calls and the "expensive" passes cost
+# bytes here (measured on both programs together), so they are off. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
 # would make those call themselves).
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
-    -flto -Wall -Wextra -Werror)
+    -fno-jump-tables -fno-expensive-optimizations -fno-caller-saves -fno-move-loop-invariants
+    -fno-shrink-wrap -fno-code-hoisting -flto -Wall -Wextra -Werror)
 
 # The link, through the compiler driver so that it runs the link-time
 # optimization with the same flags; nothing of the host's start-up files
