@@ -18,34 +18,23 @@ void choose_option() {
 
 }  // namespace
 
-Choice menu_choices[MAX_OPTIONS] = {
-    {option_labels[0], 0, choose_option<1>, nullptr},
-    {option_labels[1], 0, choose_option<2>, nullptr},
-    {option_labels[2], 0, choose_option<3>, nullptr},
-    {option_labels[3], 0, choose_option<4>, nullptr},
-    {option_labels[4], 0, choose_option<5>, nullptr},
-    {option_labels[5], 0, choose_option<6>, nullptr},
-    {option_labels[6], 0, choose_option<7>, nullptr},
-    {option_labels[7], 0, choose_option<8>, nullptr},
-    {option_labels[8], 0, choose_option<9>, nullptr},
-    {option_labels[9], 0, choose_option<10>, nullptr},
-    {option_labels[10], 0, choose_option<11>, nullptr},
-    {option_labels[11], 0, choose_option<12>, nullptr},
-    {option_labels[12], 0, choose_option<13>, nullptr},
-    {option_labels[13], 0, choose_option<14>, nullptr},
-    {option_labels[14], 0, choose_option<15>, nullptr},
-    {option_labels[15], 0, choose_option<16>, nullptr},
-    {option_labels[16], 0, choose_option<17>, nullptr},
-    {option_labels[17], 0, choose_option<18>, nullptr},
-    {option_labels[18], 0, choose_option<19>, nullptr},
-    {option_labels[19], 0, choose_option<20>, nullptr},
-    {option_labels[20], 0, choose_option<21>, nullptr},
-    {option_labels[21], 0, choose_option<22>, nullptr},
-    {option_labels[22], 0, choose_option<23>, nullptr},
-    {option_labels[23], 0, choose_option<24>, nullptr},
-    {option_labels[24], 0, choose_option<25>, nullptr},
-    {option_labels[25], 0, choose_option<26>, nullptr},
+Choice menu_choices[MAX_OPTIONS];
+
+namespace {
+
+// Option n's action. The records are filled at start rather than stored
+// whole in the program file, where 26 of them take 416 bytes on DOS.
+void (*const option_actions[MAX_OPTIONS])() = {
+    choose_option<1>,  choose_option<2>,  choose_option<3>,  choose_option<4>,
+    choose_option<5>,  choose_option<6>,  choose_option<7>,  choose_option<8>,
+    choose_option<9>,  choose_option<10>, choose_option<11>, choose_option<12>,
+    choose_option<13>, choose_option<14>, choose_option<15>, choose_option<16>,
+    choose_option<17>, choose_option<18>, choose_option<19>, choose_option<20>,
+    choose_option<21>, choose_option<22>, choose_option<23>, choose_option<24>,
+    choose_option<25>, choose_option<26>,
 };
+
+}  // namespace
 
 namespace {
 
@@ -96,8 +85,10 @@ std::int16_t max_of(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
 }  // namespace
 
 void clear_options() {
-    for (std::int16_t i = 0; i < MAX_OPTIONS; ++i) option_labels[i][0] = '\0';
-    clear_hotkeys();
+    for (std::int16_t i = 0; i < MAX_OPTIONS; ++i) {
+        option_labels[i][0] = '\0';
+        menu_choices[i] = {option_labels[i], 0, option_actions[i], nullptr};
+    }
     used_hotkeys[0] = ' ';
     used_hotkeys[1] = '\0';
 }

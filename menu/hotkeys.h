@@ -18,7 +18,8 @@ extern Choice menu_choices[MAX_OPTIONS];
 // The characters taken as hotkeys, in capitals; each is kept once.
 extern char used_hotkeys[256];
 
-// Empty labels, hotkey indexes 0, and only a blank taken.
+// Each option record on its label and action: empty labels, hotkey
+// indexes 0, and only a blank taken.
 void clear_options();
 
 void hotkey_field(std::int16_t n, const char* label, std::int16_t len, const char* field);
