@@ -60,20 +60,23 @@ void fill_run(std::int16_t row, std::int16_t col, std::int16_t count, std::uint1
 }
 
 // Copies between a cell block laid out for the whole rectangle and the
-// on-screen part of it.
-template <typename Copy>
+// on-screen part of it: from the screen when save, else to it.
 void walk_block(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
-                Copy copy) {
+                std::uint8_t* block, bool save) {
     Span s = clip(top, left, bottom, right);
     if (s.empty()) return;
     std::uint16_t block_row = static_cast<std::uint16_t>((right - left + 1) * 2);
-    std::uint16_t at = static_cast<std::uint16_t>((s.top - top) * block_row + (s.left - left) * 2);
+    std::uint8_t* at = block + (s.top - top) * block_row + (s.left - left) * 2;
     std::uint16_t video = offset_of(s.top, s.left);
+    std::uint16_t bytes = static_cast<std::uint16_t>(s.cols() * 2);
     scr_block_begin();
     for (std::int16_t row = s.top; row <= s.bottom; ++row) {
-        copy(video, at, static_cast<std::uint16_t>(s.cols() * 2));
+        if (save)
+            plat_video_read(scr_video_seg, video, at, bytes);
+        else
+            plat_video_write(scr_video_seg, video, at, bytes);
         video = static_cast<std::uint16_t>(video + ROW_BYTES);
-        at = static_cast<std::uint16_t>(at + block_row);
+        at += block_row;
     }
     scr_block_end();
 }
@@ -125,18 +128,13 @@ void scr_paint(std::int16_t top, std::int16_t left, std::int16_t bottom, std::in
 
 void scr_save(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
               std::uint8_t* block) {
-    walk_block(top, left, bottom, right,
-               [block](std::uint16_t video, std::uint16_t at, std::uint16_t bytes) {
-                   plat_video_read(scr_video_seg, video, block + at, bytes);
-               });
+    walk_block(top, left, bottom, right, block, true);
 }
 
+// The block is only read: walk_block writes through its pointer only when saving.
 void scr_restore(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
                  const std::uint8_t* block) {
-    walk_block(top, left, bottom, right,
-               [block](std::uint16_t video, std::uint16_t at, std::uint16_t bytes) {
-                   plat_video_write(scr_video_seg, video, block + at, bytes);
-               });
+    walk_block(top, left, bottom, right, const_cast<std::uint8_t*>(block), false);
 }
 
 void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,

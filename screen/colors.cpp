@@ -3,7 +3,7 @@
 #include "cells.h"
 #include "text.h"
 
-const char* const color_names[8] = {"BLA", "BLU", "GRE", "CYA", "RED", "MAG", "YEL", "WHI"};
+const char color_names[8][4] = {"BLA", "BLU", "GRE", "CYA", "RED", "MAG", "YEL", "WHI"};
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Marks a value that is not set, or is to be chosen automatically.
 constexpr std::int16_t VALUE_UNSET = 99;
 
-extern const char* const color_names[8];
+extern const char color_names[8][4];
 
 std::int16_t make_attr(std::int16_t fg, std::int16_t bg);
 // 0-7 for a name in any mix of case, 8-15 for a name in capitals, 99 for none.
