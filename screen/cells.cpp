@@ -81,6 +81,24 @@ void walk_block(std::int16_t top, std::int16_t left, std::int16_t bottom, std::i
     scr_block_end();
 }
 
+// Each cell of the rectangle's on-screen part gets word (character and
+// attribute), or with paint only the attribute in word's low byte.
+void fill_rows(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+               std::uint16_t word, bool paint) {
+    Span s = clip(top, left, bottom, right);
+    if (s.empty()) return;
+    std::uint16_t video = offset_of(s.top, s.left);
+    scr_block_begin();
+    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
+        if (paint)
+            plat_video_paint(scr_video_seg, video, static_cast<std::uint8_t>(word), s.cols());
+        else
+            plat_video_fill(scr_video_seg, video, word, s.cols());
+        video = static_cast<std::uint16_t>(video + ROW_BYTES);
+    }
+    scr_block_end();
+}
+
 }  // namespace
 
 std::int16_t scr_cell_offset(std::int16_t row, std::int16_t col) {
@@ -101,29 +119,13 @@ void scr_init() {
 
 void scr_fill(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
               std::int16_t ch, std::int16_t attr) {
-    Span s = clip(top, left, bottom, right);
-    if (s.empty()) return;
-    std::uint16_t word = static_cast<std::uint16_t>(((attr & 0xFF) << 8) | (ch & 0xFF));
-    std::uint16_t video = offset_of(s.top, s.left);
-    scr_block_begin();
-    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
-        plat_video_fill(scr_video_seg, video, word, s.cols());
-        video = static_cast<std::uint16_t>(video + ROW_BYTES);
-    }
-    scr_block_end();
+    fill_rows(top, left, bottom, right,
+              static_cast<std::uint16_t>(((attr & 0xFF) << 8) | (ch & 0xFF)), false);
 }
 
 void scr_paint(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
                std::int16_t attr) {
-    Span s = clip(top, left, bottom, right);
-    if (s.empty()) return;
-    std::uint16_t video = offset_of(s.top, s.left);
-    scr_block_begin();
-    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
-        plat_video_paint(scr_video_seg, video, static_cast<std::uint8_t>(attr), s.cols());
-        video = static_cast<std::uint16_t>(video + ROW_BYTES);
-    }
-    scr_block_end();
+    fill_rows(top, left, bottom, right, static_cast<std::uint16_t>(attr & 0xFF), true);
 }
 
 void scr_save(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
@@ -140,23 +142,23 @@ void scr_restore(std::int16_t top, std::int16_t left, std::int16_t bottom, std::
 void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
                std::int16_t style, std::int16_t attr) {
     if (bottom - top < 2 || right - left < 1) return;
-    // top-left, horizontal, top-right, vertical, bottom-left, bottom-right
-    static const std::uint8_t double_lines[6] = {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
-    static const std::uint8_t single_lines[6] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
-    const std::uint8_t* g = style == 0 ? double_lines : single_lines;
+    // Per style, the top, inner and bottom rows: left end, the line
+    // between (none on inner rows) and right end.
+    static const std::uint8_t lines[2][3][3] = {
+        {{0xC9, 0xCD, 0xBB}, {0xBA, 0, 0xBA}, {0xC8, 0xCD, 0xBC}},   // double
+        {{0xDA, 0xC4, 0xBF}, {0xB3, 0, 0xB3}, {0xC0, 0xC4, 0xD9}},   // single
+    };
     std::uint16_t a = static_cast<std::uint16_t>((attr & 0xFF) << 8);
     std::int16_t inner = static_cast<std::int16_t>(right - left - 1);
     scr_block_begin();
-    fill_run(top, left, 1, a | g[0]);
-    fill_run(top, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
-    fill_run(top, right, 1, a | g[2]);
-    for (std::int16_t row = static_cast<std::int16_t>(top + 1); row < bottom; ++row) {
-        fill_run(row, left, 1, a | g[3]);
-        fill_run(row, right, 1, a | g[3]);
+    // Only the rows on the screen: the others would be clipped anyway.
+    std::int16_t last = bottom > SCREEN_ROWS ? SCREEN_ROWS : bottom;
+    for (std::int16_t row = top < 1 ? std::int16_t(1) : top; row <= last; ++row) {
+        const std::uint8_t* g = lines[style == 0 ? 0 : 1][row == top ? 0 : row == bottom ? 2 : 1];
+        fill_run(row, left, 1, a | g[0]);
+        if (g[1] != 0) fill_run(row, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
+        fill_run(row, right, 1, a | g[2]);
     }
-    fill_run(bottom, left, 1, a | g[4]);
-    fill_run(bottom, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
-    fill_run(bottom, right, 1, a | g[5]);
     scr_block_end();
 }
 
