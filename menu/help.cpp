@@ -11,46 +11,66 @@
 
 namespace {
 
-// One help window: its rectangle, the caption set into its top frame
-// line, and its lines from two rows below the top on.
+// One help window: its rectangle and its text, centred from the top row
+// on: the caption set into the top frame line, then after an empty row
+// the lines, one a row.
 struct HelpPage {
     std::int16_t top;
     std::int16_t left;
     std::int16_t bottom;
     std::int16_t right;
-    const char* heading;
-    const char* lines[5];
+    const char* text;
 };
 
 constexpr HelpPage KEYWORDS_PAGE = {
-    11, 10, 19, 70, "\xB4" " MENU KEYWORDS " "\xC3",
-    {"    :menu - marks beginning of menu definition ",
-     "   window - colors and other options           ",
-     "    title - string to appear at the top        ",
-     "   option - option string and hotkey position  ",
-     ":end_menu - marks end of definition            "}};
+    11, 10, 19, 70,
+    "\xB4" " MENU KEYWORDS " "\xC3" "\n\n"
+    "    :menu - marks beginning of menu definition \n"
+    "   window - colors and other options           \n"
+    "    title - string to appear at the top        \n"
+    "   option - option string and hotkey position  \n"
+    ":end_menu - marks end of definition            "};
 constexpr HelpPage WINDOW_PAGE = {
-    12, 17, 17, 62, "\xB4" " WINDOW FORMAT " "\xC3",
-    {"window,fYEL,bblu,tWHI,oCYA,hRED,kyel,s", "Defines window appearance", nullptr,
-     nullptr, nullptr}};
+    12, 17, 17, 62,
+    "\xB4" " WINDOW FORMAT " "\xC3" "\n\n"
+    "window,fYEL,bblu,tWHI,oCYA,hRED,kyel,s\n"
+    "Defines window appearance"};
 constexpr HelpPage TITLE_PAGE = {
-    12, 20, 17, 60, "\xB4" " TITLE FORMAT " "\xC3",
-    {"title,KORVEN 1.2 Help", "Maximum Length 55 Characters", nullptr, nullptr, nullptr}};
+    12, 20, 17, 60,
+    "\xB4" " TITLE FORMAT " "\xC3" "\n\n"
+    "title,KORVEN 1.2 Help\n"
+    "Maximum Length 55 Characters"};
 constexpr HelpPage OPTION_PAGE = {
-    12, 20, 17, 60, "\xB4" " OPTION FORMAT " "\xC3",
-    {"option,Window Format,w", "Maximum length 25 Characters", nullptr, nullptr, nullptr}};
+    12, 20, 17, 60,
+    "\xB4" " OPTION FORMAT " "\xC3" "\n\n"
+    "option,Window Format,w\n"
+    "Maximum length 25 Characters"};
 constexpr HelpPage COLOR_PAGE = {
-    11, 14, 19, 66, "\xB4" " COLOR VALUES " "\xC3",
-    {"bla - Black           red - Red    ", "blu - Blue            mag - Magenta",
-     "gre - Green           yel - Yellow ", "cya - Cyan            whi - White  ",
-     "Use all caps for bright colors."}};
+    11, 14, 19, 66,
+    "\xB4" " COLOR VALUES " "\xC3" "\n\n"
+    "bla - Black           red - Red    \n"
+    "blu - Blue            mag - Magenta\n"
+    "gre - Green           yel - Yellow \n"
+    "cya - Cyan            whi - White  \n"
+    "Use all caps for bright colors."};
+
+// Centres each line of text (lines end at a newline, and are shorter
+// than the screen is wide) on column 40, from row down.
+void center_lines(std::int16_t row, const char* text) {
+    char line[SCREEN_COLS + 1];
+    for (;; ++row) {
+        std::int16_t len = 0;
+        while (*text != '\0' && *text != '\n' && len < SCREEN_COLS) line[len++] = *text++;
+        line[len] = '\0';
+        scr_center(row, 40, line);
+        if (*text++ != '\n') return;
+    }
+}
 
 void show_page(const HelpPage& page) {
     Window* w = win_open(page.top, page.left, page.bottom, page.right, 1, box_attr, FRAME_SINGLE,
                          box_attr);
-    scr_center(page.top, 40, page.heading);
-    for (std::int16_t i = 0; i < 5 && page.lines[i] != nullptr; ++i)
-        scr_center(static_cast<std::int16_t>(page.top + 2 + i), 40, page.lines[i]);
+    center_lines(page.top, page.text);
     kbd_getkey();
     win_close(w);
 }
@@ -75,13 +95,16 @@ void help_color_values() { show_page(COLOR_PAGE); }
 void show_help() {
     scr_fill(1, 1, SCREEN_ROWS, SCREEN_COLS, ' ', 0x6F);
     scr_paint(2, 33, 4, 46, 0x6E);
-    scr_center(2, 40, "  KORVEN.EXE  ");
-    scr_center(3, 40, "  by the team ");
-    scr_center(4, 40, "     2026     ");
-    scr_center(6, 40, " Creates Point & Shoot Menus for your Batch Files! ");
-    scr_center(7, 40, " Up to 26 options per menu.");
-    scr_center(23, 40, " Flexible color options.");
-    scr_center(24, 40, " Sets DOS ERRORLEVEL when choice is made.");
+    center_lines(2,
+                 "  KORVEN.EXE  \n"
+                 "  by the team \n"
+                 "     2026     \n"
+                 "\n"
+                 " Creates Point & Shoot Menus for your Batch Files! \n"
+                 " Up to 26 options per menu.");
+    center_lines(23,
+                 " Flexible color options.\n"
+                 " Sets DOS ERRORLEVEL when choice is made.");
     str_copy(menu_title, "KORVEN 1.2 Help", MENU_TITLE_MAX);
     window_settings.title_rows = 3;
     window_settings.shadow = 1;
