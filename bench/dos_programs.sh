@@ -3,17 +3,21 @@
 #
 #   sh bench/dos_programs.sh [build folder]
 #
-# Prints each .EXE's size against the 24 KB aim, the ten largest symbols
-# of each program (code and data), and the wall time of DOSBox starting,
-# running a batch with both programs (ZT draws a box, KORVEN takes option
-# Two by its hotkey, which KEYFEED types) and quitting, best of three.
+# Prints each .EXE's size against its limit (KORVEN.EXE at most 16 KB,
+# ZT.EXE under 12 KB) and the bytes left, the ten largest symbols of each
+# program (code and data), and the wall time of DOSBox starting, running a
+# batch with both programs (ZT draws a box, KORVEN takes option Two by its
+# hotkey, which KEYFEED types) and quitting, best of three. The
+# whole-program link inlines most functions into dos_main, so the symbols
+# show what stayed apart.
 set -e
 build=${1:-build}
-aim=24576
-for exe in KORVEN ZT; do
-    file="$build/dos/$exe.EXE"
-    size=$(stat -c %s "$file")
-    echo "$exe.EXE: $size bytes ($((size * 100 / aim))% of 24 KB)"
+# name, largest size allowed in bytes, the limit in KB
+for entry in "KORVEN 16384 16" "ZT 12287 12"; do
+    set -- $entry
+    size=$(stat -c %s "$build/dos/$1.EXE")
+    if [ "$size" -le "$2" ]; then verdict="$(($2 - size)) bytes left"; else verdict="OVER by $((size - $2))"; fi
+    echo "$1.EXE: $size bytes, $((size * 100 / $2))% of its $3 KB limit, $verdict"
 done
 for elf in korven_exe zt_exe; do
     echo "largest symbols of $elf (hex size, type, name):"
