@@ -8,6 +8,7 @@
 
 char option_labels[MAX_OPTIONS][LABEL_MAX + 1];
 char used_hotkeys[256];
+Choice menu_choices[MAX_OPTIONS];
 
 namespace {
 
@@ -15,12 +16,6 @@ template <std::int16_t N>
 void choose_option() {
     exit_program(N);
 }
-
-}  // namespace
-
-Choice menu_choices[MAX_OPTIONS];
-
-namespace {
 
 // Option n's action. The records are filled at start rather than stored
 // whole in the program file, where 26 of them take 416 bytes on DOS.
@@ -33,10 +28,6 @@ void (*const option_actions[MAX_OPTIONS])() = {
     choose_option<21>, choose_option<22>, choose_option<23>, choose_option<24>,
     choose_option<25>, choose_option<26>,
 };
-
-}  // namespace
-
-namespace {
 
 // The widest label with which two columns still fit the screen with
 // their frame and margins, and with the shadow when there is one.
