@@ -9,7 +9,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 std::int16_t split_command_line(const char* tail, std::uint16_t length, char* text,
                                 char** args, std::int16_t max_args) {
     std::int16_t count = 0;
-    std::uint16_t i = 0;
+    unsigned i = 0;  // 32-bit: as an index it needs no widening on DOS
     for (;;) {
         while (i < length && is_blank(tail[i])) ++i;
         if (i >= length || count >= max_args) break;

@@ -31,8 +31,10 @@ void split_arguments() {
     std::uint16_t length = dos_psp[PSP_TAIL_LENGTH];
     if (length > COMMAND_TAIL_BYTES) length = COMMAND_TAIL_BYTES;
     const char* tail = reinterpret_cast<const char*>(dos_psp + PSP_TAIL);
-    for (std::uint16_t i = 0; i < length; ++i) {
-        if (tail[i] == '\r') length = i;  // the tail ends at its CR
+    // Indexes are 32-bit unsigned here and below: as addresses they need
+    // no widening, which 16-bit ones do on every use.
+    for (unsigned i = 0; i < length; ++i) {
+        if (tail[i] == '\r') length = static_cast<std::uint16_t>(i);  // the tail ends at its CR
     }
     process.argc = split_command_line(tail, length, process.arg_text, process.argv, MAX_ARGS);
 }
@@ -46,17 +48,18 @@ std::uint16_t environment_segment() {
 // empty one at the end) into the heap; an empty block when there is none.
 const char* copy_environment() {
     std::uint16_t seg = environment_segment();
-    std::uint16_t size = 0;
+    unsigned size = 0;
     if (seg != 0) {
         while (size + 1 < ENVIRONMENT_LIMIT &&
-               (far_peek(seg, size) != 0 || far_peek(seg, size + 1) != 0)) {
+               (far_peek(seg, static_cast<std::uint16_t>(size)) != 0 ||
+                far_peek(seg, static_cast<std::uint16_t>(size + 1)) != 0)) {
             ++size;
         }
-        size = static_cast<std::uint16_t>(size + 1);
+        ++size;
     }
     char* copy = static_cast<char*>(plat_alloc(static_cast<std::uint16_t>(size + 2)));
     if (copy == nullptr) return nullptr;
-    if (size > 0) far_copy_in(seg, 0, copy, size);
+    if (size > 0) far_copy_in(seg, 0, copy, static_cast<std::uint16_t>(size));
     copy[size] = '\0';
     copy[size + 1] = '\0';
     return copy;
@@ -106,8 +109,8 @@ bool last_was_cr = false;  // the byte before this write's first one
 // DOS ends a line with CR LF: a line feed on its own gets its carriage
 // return, as a C library's text-mode output would add it.
 void plat_write_stdout(const char* text, std::uint16_t length) {
-    std::uint16_t from = 0;
-    for (std::uint16_t i = 0; i < length; ++i) {
+    unsigned from = 0;
+    for (unsigned i = 0; i < length; ++i) {
         bool after_cr = i > 0 ? text[i - 1] == '\r' : last_was_cr;
         if (text[i] != '\n' || after_cr) continue;
         write_raw(text + from, static_cast<std::uint16_t>(i - from));
