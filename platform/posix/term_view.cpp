@@ -146,6 +146,51 @@ void put_cell(TermView& view, const std::uint8_t* from, int cell, std::string& o
     if (++view.cursor_col >= view.cols) view.cursor_row = view.cursor_col = -1;
 }
 
+// A run of blanks from cell on, in its canvas row and on the terminal:
+// blanks on the background of the first that need drawing or already show
+// as such a blank (never the terminal's own text), up to the last that
+// needs drawing. 0 when the cell holds no blank.
+int blank_run(const TermView& view, const std::uint8_t* canvas, int cell, int term_col) {
+    const std::uint8_t* first = canvas + 2 * cell;
+    if (!is_blank(first[0])) return 0;
+    int room = CANVAS_COLS - cell % CANVAS_COLS;
+    if (view.cols - term_col < room) room = view.cols - term_col;
+    int run = 0;
+    for (int i = 0; i < room; ++i) {
+        const std::uint8_t* want = canvas + 2 * (cell + i);
+        if (!is_blank(want[0]) || (want[1] & BG_MASK) != (first[1] & BG_MASK)) break;
+        if (needs_drawing(view, canvas, cell + i))
+            run = i + 1;
+        else if (!view.touched[cell + i])
+            break;
+    }
+    return run;
+}
+
+// Blanks the run of count cells at the cursor with an erase (to the end of
+// the line where the run reaches the terminal's last column, else of count
+// characters) when that is shorter than writing the blanks: the terminal
+// erases with the background in force, and the cursor stays. False when
+// spaces are shorter.
+bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, std::string& out) {
+    int term_col = view.cursor_col;
+    bool to_line_end = term_col + count == view.cols;
+    std::string erase = to_line_end ? "\x1b[K" : "\x1b[" + (count > 1 ? std::to_string(count) : "") + "X";
+    // Where a cell to draw follows the run, the cursor still has to get there.
+    std::size_t cost = erase.size();
+    if (!to_line_end && (cell + count) % CANVAS_COLS != 0 && needs_drawing(view, canvas, cell + count))
+        cost += horizontal(term_col, term_col + count).size();
+    if (cost >= static_cast<std::size_t>(count)) return false;
+    set_attr(view, canvas[2 * cell + 1], true, out);
+    out += erase;
+    for (int i = cell; i < cell + count; ++i) {
+        view.shown[2 * i] = canvas[2 * i];
+        view.shown[2 * i + 1] = canvas[2 * i + 1];
+        view.known[i] = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string sgr_of_attr(const TermView& view, int attr) {
@@ -186,6 +231,11 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
                     view.cursor_row = term_row;
                     view.cursor_col = term_col;
                 }
+            }
+            int run = blank_run(view, canvas, cell, term_col);
+            if (run > 1 && erase_run(view, canvas, cell, run, out)) {
+                col += run - 1;
+                continue;
             }
             put_cell(view, canvas + 2 * cell, cell, out);
         }
