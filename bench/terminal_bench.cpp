@@ -15,8 +15,8 @@
 // its last changed one the glyph bytes of each cell, the shortest colour
 // change wherever the colours differ from the ones in force (a blank
 // needs only its background), a run of blanks of one background as the
-// shorter of its spaces and an erase (of n characters, with a move past
-// them when more follows, or to the end of the line), and a run of
+// shorter of its spaces and an erase of n characters (with a move past
+// them when more follows), and a run of
 // unchanged cells as the shorter of its glyphs and a move over it.
 //
 // The bar-move bound: those bytes for the two rows a bar move changes.
@@ -149,7 +149,7 @@ Bound repaint_bound(const std::vector<ModelCell>& before, const std::vector<Mode
                 b.colours += sgr_cost(attr, cell.attr, true);
                 attr = apply_attr(attr, cell.attr, true);
                 bool more = c + n <= last;
-                int erase = c + n == COLS ? 3 : 3 + (n > 1 ? digits(n) : 0);
+                int erase = 3 + (n > 1 ? digits(n) : 0);
                 if (more) erase += horizontal_cost(c, c + n);
                 if (erase < n) {
                     b.moves += erase;
@@ -290,6 +290,10 @@ void menu_table(const std::string& korven, const std::string& dir, int items) {
                 "korven writes %.0f (%.2f x the floor)\n",
                 k.floor, SETUP_FLOOR.size(), parts.glyphs, parts.colours, parts.moves, k.first_bytes,
                 k.floor > 0 ? k.first_bytes / k.floor : 0);
+    for (auto& [name, f] : peers)
+        if (name == "whiptail")
+            std::printf("- half of whiptail's first frame: %.0f bytes; the floor's glyphs and colours alone: %d\n",
+                        f.first_bytes / 2, parts.glyphs + parts.colours);
 }
 
 void box_table(const std::string& zt) {

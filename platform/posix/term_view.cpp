@@ -167,20 +167,14 @@ int blank_run(const TermView& view, const std::uint8_t* canvas, int cell, int te
     return run;
 }
 
-// Blanks the run of count cells at the cursor with an erase (to the end of
-// the line where the run reaches the terminal's last column, else of count
-// characters) when that is shorter than writing the blanks: the terminal
-// erases with the background in force, and the cursor stays. False when
-// spaces are shorter.
+// Blanks count cells at the cursor with an erase of that many characters,
+// in the background in force, when the erase and the move past it are
+// shorter than spaces. The cursor stays; a cell written after the run
+// follows. False when spaces are shorter.
 bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, std::string& out) {
-    int term_col = view.cursor_col;
-    bool to_line_end = term_col + count == view.cols;
-    std::string erase = to_line_end ? "\x1b[K" : "\x1b[" + (count > 1 ? std::to_string(count) : "") + "X";
-    // Where a cell to draw follows the run, the cursor still has to get there.
-    std::size_t cost = erase.size();
-    if (!to_line_end && (cell + count) % CANVAS_COLS != 0 && needs_drawing(view, canvas, cell + count))
-        cost += horizontal(term_col, term_col + count).size();
-    if (cost >= static_cast<std::size_t>(count)) return false;
+    std::string erase = "\x1b[" + std::to_string(count) + "X";
+    std::size_t past = horizontal(view.cursor_col, view.cursor_col + count).size();
+    if (erase.size() + past >= static_cast<std::size_t>(count)) return false;
     set_attr(view, canvas[2 * cell + 1], true, out);
     out += erase;
     for (int i = cell; i < cell + count; ++i) {
@@ -232,7 +226,14 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
                     view.cursor_col = term_col;
                 }
             }
+            // An erased run is always followed by a written cell (its last
+            // blank, where nothing else follows): a terminal multiplexer
+            // may report erased cells at a line's end as empty, without
+            // their background.
             int run = blank_run(view, canvas, cell, term_col);
+            bool followed = term_col + run < view.cols && col + run < CANVAS_COLS &&
+                            needs_drawing(view, canvas, cell + run);
+            if (!followed) --run;
             if (run > 1 && erase_run(view, canvas, cell, run, out)) {
                 col += run - 1;
                 continue;

@@ -70,7 +70,7 @@ void TermModel::csi(const std::string& params, char final) {
     }
     // An erase after a character in the last column: terminals differ on
     // whether the cell waiting to wrap is erased.
-    if ((final == 'X' || final == 'K') && wrap_pending) ++unknown;
+    if (final == 'X' && wrap_pending) ++unknown;
     if (final != 'm' && final != 'J') wrap_pending = false;  // the cursor moves
     switch (final) {
     case 'H':
@@ -91,13 +91,6 @@ void TermModel::csi(const std::string& params, char final) {
     case 'X':  // erase n characters from the cursor, which stays
         for (int c = col; c < col + n && c < cols; ++c)
             at(row, c) = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
-        break;
-    case 'K':  // erase to the end of the line
-        if (p[0] > 0) {
-            ++unknown;
-            break;
-        }
-        for (int c = col; c < cols; ++c) at(row, c) = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
         break;
     default: ++unknown;
     }

@@ -246,9 +246,9 @@ TEST(TermView, BlanksIgnoreTheirForeground) {
     EXPECT_EQ(out, "");
 }
 
-// Runs of blanks on one background: erased where the erase is shorter
-// than the spaces (of n characters, or to the end of the line where the
-// run reaches the terminal's last column), written as spaces otherwise.
+// Runs of blanks on one background: erased where the erase and the move
+// past it are shorter than the spaces, with a written cell after each
+// erase (the run's last blank where nothing else follows on the row).
 TEST(TermView, BlankRunsAreErasedWhereThatIsShorter) {
     struct Case {
         const char* what;
@@ -259,10 +259,10 @@ TEST(TermView, BlankRunsAreErasedWhereThatIsShorter) {
     };
     const Case cases[] = {
         {"a long run, then more", 80, 10, 40, true, "\x1b[3;11H\x1b[44m\x1b[30X\x1b[30C\x1b[93mA"},
-        {"a run to the terminal's edge", 80, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[K"},
-        {"to the canvas's edge on a wider terminal", 90, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[20X"},
+        {"a run to the terminal's edge", 80, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[19X\x1b[19C "},
+        {"to the canvas's edge on a wider terminal", 90, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[19X\x1b[19C "},
         {"too short to erase before more", 80, 10, 14, true, "\x1b[3;11H\x1b[44m    \x1b[93mA"},
-        {"five alone", 80, 10, 15, false, "\x1b[3;11H\x1b[44m\x1b[5X"},
+        {"too short to erase alone", 80, 10, 15, false, "\x1b[3;11H\x1b[44m     "},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -299,7 +299,7 @@ TEST(TermView, AnEraseSpansShownBlanksButNotTheTerminalsText) {
     for (int col = 0; col < 30; ++col) f.put(0, col, ' ', 0x17);
     v.cursor_row = v.cursor_col = -1;
     render_changes(v, f.cells, out);
-    EXPECT_EQ(out, "\x1b[H\x1b[30X");
+    EXPECT_EQ(out, "\x1b[H\x1b[29X\x1b[29C ");
 
     TermView text;  // a terminal with text the program does not know
     Frame g;
@@ -320,24 +320,23 @@ TEST(TermView, AnEraseSpansShownBlanksButNotTheTerminalsText) {
     EXPECT_EQ(model.unknown, 0);
 }
 
-// Erases blank with the background in force and leave the cursor; after a
-// character in the last column (the cursor waiting to wrap) terminals
-// differ, so the model counts such an erase as unknown.
-TEST(TermModel, ErasesKeepTheCursor) {
+// An erase blanks with the background in force and leaves the cursor;
+// after a character in the last column (the cursor waiting to wrap)
+// terminals differ, so the model counts such an erase as unknown.
+TEST(TermModel, AnEraseKeepsTheCursor) {
     TermModel model(2, 8);
     model.feed("abcdefgh");
-    model.feed("\x1b[K");
+    model.feed("\x1b[X");
     EXPECT_EQ(model.unknown, 1);
     model.feed("\x1b[1;3H\x1b[44m\x1b[2X");
     EXPECT_EQ(model.at(0, 2), (ModelCell{' ', 0x10}));
     EXPECT_EQ(model.at(0, 3), (ModelCell{' ', 0x10}));
     EXPECT_EQ(model.at(0, 4).ch, 'e');
     EXPECT_EQ(model.col, 2);
-    model.feed("\x1b[1;7H\x1b[K");
-    EXPECT_EQ(model.at(0, 5).ch, 'f');
-    EXPECT_EQ(model.at(0, 6), (ModelCell{' ', 0x10}));
+    model.feed("\x1b[1;7H\x1b[9X");  // no further than the line's end
     EXPECT_EQ(model.at(0, 7), (ModelCell{' ', 0x10}));
-    EXPECT_EQ(model.col, 6);
+    EXPECT_EQ(model.at(1, 0).ch, ' ');
+    EXPECT_EQ(model.at(1, 0).attr, 0x07);
     EXPECT_EQ(model.unknown, 1);
 }
 
