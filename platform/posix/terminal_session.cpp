@@ -368,7 +368,7 @@ void session_end(int code) {
         write_frame(out);
         put_cursor(true, out);
     } else if (leaving_restores_screen()) {
-        out += setup_bytes;  // none if a frame was shown; no frame drawn
+        out += setup_bytes;  // left only when no frame went out; none is needed now
     } else {
         write_frame(out);
     }
