@@ -94,6 +94,7 @@ double pty_finish(PtyRun& run) {
     double give_up = now_ms() + 5000;
     while (now_ms() < give_up) {
         if (wait4(run.pid, &status, WNOHANG, &ru) == run.pid) {
+            pty_burst(run, 20, 500);  // what it wrote just before its end
             close(run.master);
             return ru.ru_utime.tv_sec * 1000.0 + ru.ru_utime.tv_usec / 1000.0 +
                    ru.ru_stime.tv_sec * 1000.0 + ru.ru_stime.tv_usec / 1000.0;

@@ -30,5 +30,6 @@ std::string pty_burst(PtyRun& run, int idle_ms, int limit_ms = 5000);
 // Sends a key: "down", "up", "enter", or bytes as they are.
 void pty_key(PtyRun& run, const std::string& key);
 
-// Waits for the program's end; its CPU time (user + system) in ms.
+// Waits for the program's end, reading all it writes up to then (into
+// all); its CPU time (user + system) in ms.
 double pty_finish(PtyRun& run);

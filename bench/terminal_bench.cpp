@@ -4,15 +4,26 @@
 // lines. Every byte written is recorded; the table shows medians.
 //
 // Figures: bytes of the first frame (all output up to the first wait for a
-// key), bytes per move of the selection bar, time from start to the last
-// byte of the first frame, and the CPU time of the whole run.
+// key), bytes per move of the selection bar, bytes from Enter to the end
+// of the run, time from start to the last byte of the first frame, and
+// the CPU time of the whole run.
 //
-// The bar-move bound: the fewest bytes that can repaint the two rows a bar
-// move changes, read off a model of the terminal: per row a cursor move
-// (the shorter of an absolute move and a line feed from the row above) to
-// its first changed cell, the glyph bytes of its cells up to the last
-// changed one, and the shortest colour change at each cell whose colours
-// differ from the ones in force (a blank needs only its background).
+// Both bounds below count the fewest bytes that repaint rows of a model of
+// the terminal, with sequences every common terminal knows: per row a
+// cursor move (the shorter of an absolute move and a line feed from the
+// row above with a move along it) to its first changed cell, then up to
+// its last changed one the glyph bytes of each cell, the shortest colour
+// change wherever the colours differ from the ones in force (a blank
+// needs only its background), a run of blanks of one background as the
+// shorter of its spaces and an erase of n characters (with a move past
+// them when more follows), and a run of
+// unchanged cells as the shorter of its glyphs and a move over it.
+//
+// The bar-move bound: those bytes for the two rows a bar move changes.
+// The first-frame floor: those bytes for every cell of the first frame
+// that differs from the cleared screen, plus the set-up every program on
+// the alternate screen needs (enter it, clear it to black, hide the
+// cursor).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +50,10 @@ double median(std::vector<double> v) {
 }
 
 struct Figures {
-    double first_bytes = 0, move_bytes = 0, first_ms = 0, cpu_ms = 0;
+    double first_bytes = 0, move_bytes = 0, exit_bytes = 0, first_ms = 0, cpu_ms = 0;
     double bound = 0;        // korven only: the bar-move bound
     double bound_ratio = 0;  // and each move's bytes over its own bound
+    double floor = 0;        // korven only: the first-frame floor
 };
 
 std::string item(int i) { return "Item number " + std::to_string(i); }
@@ -93,36 +105,80 @@ int horizontal_cost(int from, int to) {
     return 3 + (n > 1 ? digits(n) : 0);
 }
 
-int bar_move_bound(const std::vector<ModelCell>& before, const std::vector<ModelCell>& after,
-                   int attr) {
-    int total = 0, prev_row = -2, prev_end = -1;
+// The parts of a repaint bound, in bytes.
+struct Bound {
+    int moves = 0;   // cursor moves and erases
+    int glyphs = 0;
+    int colours = 0;
+    int total() const { return moves + glyphs + colours; }
+};
+
+Bound repaint_bound(const std::vector<ModelCell>& before, const std::vector<ModelCell>& after,
+                    int attr) {
+    Bound b;
+    int prev_row = -2, cursor = -1;
+    auto changed = [&](int r, int c) { return !looks_same(before[r * COLS + c], after[r * COLS + c]); };
     for (int r = 0; r < ROWS; ++r) {
         int first = -1, last = -1;
         for (int c = 0; c < COLS; ++c)
-            if (!looks_same(before[r * COLS + c], after[r * COLS + c])) {
+            if (changed(r, c)) {
                 if (first < 0) first = c;
                 last = c;
             }
         if (first < 0) continue;
         int move = 3 + digits(r + 1) + (first > 0 ? 1 + digits(first + 1) : 0);
-        if (prev_row == r - 1) move = std::min(move, 1 + horizontal_cost(prev_end, first));
-        total += move;
-        for (int c = first; c <= last; ++c) {
+        if (prev_row == r - 1) move = std::min(move, 1 + horizontal_cost(cursor, first));
+        b.moves += move;
+        int c = first, end = first;  // end: where the row leaves the cursor
+        while (c <= last) {
             const ModelCell& cell = after[r * COLS + c];
-            total += sgr_cost(attr, cell.attr, blank(cell));
-            attr = apply_attr(attr, cell.attr, blank(cell));
-            total += static_cast<int>(cp437_to_utf8(cell.ch).size());
+            int n = 1;
+            if (!changed(r, c)) {
+                int glyphs = 0;
+                for (; c + n <= last && !changed(r, c + n); ++n) {
+                }
+                for (int i = c; i < c + n; ++i)
+                    glyphs += static_cast<int>(cp437_to_utf8(after[r * COLS + i].ch).size());
+                int over = horizontal_cost(c, c + n);
+                (glyphs < over ? b.glyphs : b.moves) += std::min(glyphs, over);
+            } else if (blank(cell)) {
+                for (; c + n <= last && blank(after[r * COLS + c + n]) &&
+                       (after[r * COLS + c + n].attr & 0x70) == (cell.attr & 0x70);
+                     ++n) {
+                }
+                b.colours += sgr_cost(attr, cell.attr, true);
+                attr = apply_attr(attr, cell.attr, true);
+                bool more = c + n <= last;
+                int erase = 3 + (n > 1 ? digits(n) : 0);
+                if (more) erase += horizontal_cost(c, c + n);
+                if (erase < n) {
+                    b.moves += erase;
+                    end = more ? c + n : c;  // an erase leaves the cursor where it began
+                    c += n;
+                    continue;
+                }
+                b.glyphs += n;
+            } else {
+                b.colours += sgr_cost(attr, cell.attr, false);
+                attr = apply_attr(attr, cell.attr, false);
+                b.glyphs += static_cast<int>(cp437_to_utf8(cell.ch).size());
+            }
+            c += n;
+            end = c;
         }
         prev_row = r;
-        prev_end = last + 1;
+        cursor = end;
     }
-    return total;
+    return b;
 }
 
 // ---- runs ------------------------------------------------------------------
 
-Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
-    std::vector<double> first_bytes, move_bytes, first_ms, cpu_ms, bounds, ratios;
+// The set-up that the first-frame floor counts, at its shortest.
+const std::string SETUP_FLOOR = "\x1b[?1049h\x1b[40m\x1b[2J\x1b[?25l";
+
+Figures measure_menu(const std::vector<std::string>& argv, bool model_bound, Bound* floor_parts) {
+    std::vector<double> first_bytes, move_bytes, exit_bytes, first_ms, cpu_ms, bounds, ratios, floors;
     for (int run = 0; run < RUNS; ++run) {
         PtyRun p = pty_start(argv, ROWS, COLS);
         std::string first = pty_burst(p, FIRST_IDLE_MS);
@@ -130,6 +186,13 @@ Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
         first_ms.push_back(p.last_byte_ms - p.started_ms);
         TermModel model(ROWS, COLS);
         model.feed(first);
+        if (model_bound) {
+            TermModel cleared(ROWS, COLS);
+            cleared.feed(SETUP_FLOOR);
+            Bound f = repaint_bound(cleared.grid(), model.grid(), 0x07);
+            if (floor_parts != nullptr) *floor_parts = f;
+            floors.push_back(static_cast<double>(SETUP_FLOOR.size() + f.total()));
+        }
         for (int m = 0; m < MOVES; ++m) {
             std::vector<ModelCell> before = model.grid();
             int attr = model.attr;
@@ -138,16 +201,26 @@ Figures measure_menu(const std::vector<std::string>& argv, bool model_bound) {
             move_bytes.push_back(static_cast<double>(bytes.size()));
             if (model_bound) {
                 model.feed(bytes);
-                int bound = bar_move_bound(before, model.grid(), attr);
+                int bound = repaint_bound(before, model.grid(), attr).total();
                 bounds.push_back(bound);
                 if (bound > 0) ratios.push_back(static_cast<double>(bytes.size()) / bound);
             }
         }
+        std::size_t before_enter = p.all.size();
         pty_key(p, "enter");
         cpu_ms.push_back(pty_finish(p));
+        exit_bytes.push_back(static_cast<double>(p.all.size() - before_enter));
     }
-    return {median(first_bytes), median(move_bytes), median(first_ms), median(cpu_ms), median(bounds),
-            median(ratios)};
+    Figures f;
+    f.first_bytes = median(first_bytes);
+    f.move_bytes = median(move_bytes);
+    f.exit_bytes = median(exit_bytes);
+    f.first_ms = median(first_ms);
+    f.cpu_ms = median(cpu_ms);
+    f.bound = median(bounds);
+    f.bound_ratio = median(ratios);
+    f.floor = median(floors);
+    return f;
 }
 
 Figures measure_box(const std::vector<std::string>& argv) {
@@ -159,7 +232,11 @@ Figures measure_box(const std::vector<std::string>& argv) {
         ms.push_back(p.last_byte_ms - p.started_ms);
         cpu.push_back(pty_finish(p));
     }
-    return {median(bytes), 0, median(ms), median(cpu), 0, 0};
+    Figures f;
+    f.first_bytes = median(bytes);
+    f.first_ms = median(ms);
+    f.cpu_ms = median(cpu);
+    return f;
 }
 
 bool have(const char* program) {
@@ -175,37 +252,48 @@ const char* const SEP = ";";
 void menu_table(const std::string& korven, const std::string& dir, int items) {
     std::printf("\nMenu of %d items, %dx%d pty, medians of %d runs (%d bar moves each)\n\n", items,
                 COLS, ROWS, RUNS, MOVES);
-    std::printf("| program | first frame, bytes | bar move, bytes | first frame, ms | CPU, ms |\n");
-    std::printf("|---|---:|---:|---:|---:|\n");
-    Figures k = measure_menu({korven, write_menu_file(dir, items)}, true);
-    std::printf("| korven | %.0f | %.0f | %.1f | %.1f |\n", k.first_bytes, k.move_bytes, k.first_ms,
-                k.cpu_ms);
+    std::printf("| program | first frame, bytes | bar move, bytes | Enter to exit, bytes | first frame, ms | CPU, ms |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    Bound parts;
+    Figures k = measure_menu({korven, write_menu_file(dir, items)}, true, &parts);
+    std::printf("| korven | %.0f | %.0f | %.0f | %.1f | %.1f |\n", k.first_bytes, k.move_bytes,
+                k.exit_bytes, k.first_ms, k.cpu_ms);
     std::vector<std::pair<std::string, Figures>> peers;
     for (const char* peer : {"dialog", "whiptail"}) {
         if (!have(peer)) {
-            std::printf("| %s | not installed | | | |\n", peer);
+            std::printf("| %s | not installed | | | | |\n", peer);
             continue;
         }
-        Figures f = measure_menu(peer_menu(peer, items), false);
-        std::printf("| %s | %.0f | %.0f | %.1f | %.1f |\n", peer, f.first_bytes, f.move_bytes,
-                    f.first_ms, f.cpu_ms);
+        Figures f = measure_menu(peer_menu(peer, items), false, nullptr);
+        std::printf("| %s | %.0f | %.0f | %.0f | %.1f | %.1f |\n", peer, f.first_bytes, f.move_bytes,
+                    f.exit_bytes, f.first_ms, f.cpu_ms);
         peers.push_back({peer, f});
     }
     std::printf("\n");
     for (auto& [name, f] : peers) {
-        std::printf("korven / %s:", name.c_str());
+        std::printf("- korven / %s:", name.c_str());
         print_ratio("first frame", k.first_bytes, f.first_bytes);
         std::printf("%s", SEP);
         print_ratio("bar move", k.move_bytes, f.move_bytes);
+        std::printf("%s", SEP);
+        print_ratio("Enter to exit", k.exit_bytes, f.exit_bytes);
         std::printf("%s", SEP);
         print_ratio("time to first frame", k.first_ms, f.first_ms);
         std::printf("%s", SEP);
         print_ratio("CPU", k.cpu_ms, f.cpu_ms);
         std::printf("\n");
     }
-    std::printf("bar-move bound: %.0f bytes repaint the two rows; 1.5 x bound = %.0f; korven writes %.0f "
+    std::printf("- bar-move bound: %.0f bytes repaint the two rows; 1.5 x bound = %.0f; korven writes %.0f "
                 "(each move %.2f x its bound)\n",
                 k.bound, 1.5 * k.bound, k.move_bytes, k.bound_ratio);
+    std::printf("- first-frame floor: %.0f bytes (set-up %zu, glyphs %d, colours %d, moves and erases %d); "
+                "korven writes %.0f (%.2f x the floor)\n",
+                k.floor, SETUP_FLOOR.size(), parts.glyphs, parts.colours, parts.moves, k.first_bytes,
+                k.floor > 0 ? k.first_bytes / k.floor : 0);
+    for (auto& [name, f] : peers)
+        if (name == "whiptail")
+            std::printf("- half of whiptail's first frame: %.0f bytes; the floor's glyphs and colours alone: %d\n",
+                        f.first_bytes / 2, parts.glyphs + parts.colours);
 }
 
 void box_table(const std::string& zt) {
@@ -227,7 +315,7 @@ void box_table(const std::string& zt) {
     }
     Figures d = measure_box({"dialog", "--infobox", joined, "9", "40"});
     std::printf("| dialog --infobox | %.0f | %.1f | %.1f |\n\n", d.first_bytes, d.first_ms, d.cpu_ms);
-    std::printf("zt / dialog --infobox:");
+    std::printf("- zt / dialog --infobox:");
     print_ratio("bytes", z.first_bytes, d.first_bytes);
     std::printf("%s", SEP);
     print_ratio("time", z.first_ms, d.first_ms);

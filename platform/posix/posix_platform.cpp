@@ -143,9 +143,10 @@ std::uint16_t plat_read_key() {
     if (!session_await_key(-1)) session_end(0);  // only a terminal that has gone
     return session_take_key();
 }
+// A poll does not wait, so it shows no frame: the next wait or the exit
+// does (and korven's exit, leaving the alternate screen, needs none).
 bool plat_console_ready() {
     if (console_scan >= 0) return true;
-    session_present();
     return session_await_key(0) || session_input_pending();
 }
 std::uint8_t plat_console_read() {

@@ -146,6 +146,45 @@ void put_cell(TermView& view, const std::uint8_t* from, int cell, std::string& o
     if (++view.cursor_col >= view.cols) view.cursor_row = view.cursor_col = -1;
 }
 
+// A run of blanks from cell on, in its canvas row and on the terminal:
+// blanks on the background of the first that need drawing or already show
+// as such a blank (never the terminal's own text), up to the last that
+// needs drawing. 0 when the cell holds no blank.
+int blank_run(const TermView& view, const std::uint8_t* canvas, int cell, int term_col) {
+    const std::uint8_t* first = canvas + 2 * cell;
+    if (!is_blank(first[0])) return 0;
+    int room = CANVAS_COLS - cell % CANVAS_COLS;
+    if (view.cols - term_col < room) room = view.cols - term_col;
+    int run = 0;
+    for (int i = 0; i < room; ++i) {
+        const std::uint8_t* want = canvas + 2 * (cell + i);
+        if (!is_blank(want[0]) || (want[1] & BG_MASK) != (first[1] & BG_MASK)) break;
+        if (needs_drawing(view, canvas, cell + i))
+            run = i + 1;
+        else if (!view.touched[cell + i])
+            break;
+    }
+    return run;
+}
+
+// Blanks count cells at the cursor with an erase of that many characters,
+// in the background in force, when the erase and the move past it are
+// shorter than spaces. The cursor stays; a cell written after the run
+// follows. False when spaces are shorter.
+bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, std::string& out) {
+    std::string erase = "\x1b[" + std::to_string(count) + "X";
+    std::size_t past = horizontal(view.cursor_col, view.cursor_col + count).size();
+    if (erase.size() + past >= static_cast<std::size_t>(count)) return false;
+    set_attr(view, canvas[2 * cell + 1], true, out);
+    out += erase;
+    for (int i = cell; i < cell + count; ++i) {
+        view.shown[2 * i] = canvas[2 * i];
+        view.shown[2 * i + 1] = canvas[2 * i + 1];
+        view.known[i] = true;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string sgr_of_attr(const TermView& view, int attr) {
@@ -186,6 +225,18 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
                     view.cursor_row = term_row;
                     view.cursor_col = term_col;
                 }
+            }
+            // An erased run is always followed by a written cell (its last
+            // blank, where nothing else follows): a terminal multiplexer
+            // may report erased cells at a line's end as empty, without
+            // their background.
+            int run = blank_run(view, canvas, cell, term_col);
+            bool followed = term_col + run < view.cols && col + run < CANVAS_COLS &&
+                            needs_drawing(view, canvas, cell + run);
+            if (!followed) --run;
+            if (run > 1 && erase_run(view, canvas, cell, run, out)) {
+                col += run - 1;
+                continue;
             }
             put_cell(view, canvas + 2 * cell, cell, out);
         }

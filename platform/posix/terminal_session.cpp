@@ -84,6 +84,17 @@ bool locale_is_utf8() {
     return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
+// Leaving the alternate screen gives back the main screen as it was, so
+// what was drawn on the alternate one need not be taken away first. The
+// Linux console has no alternate screen (its TERM has no such capability):
+// there the cells under the windows are drawn again before the exit.
+bool leaving_restores_screen() {
+    const char* term = std::getenv("TERM");
+    bool linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0 &&
+                         (term[5] == '\0' || term[5] == '-');
+    return on_alternate && !linux_console;
+}
+
 bool colorterm_is_truecolor() {
     const char* c = std::getenv("COLORTERM");
     return c != nullptr && (std::strcmp(c, "truecolor") == 0 || std::strcmp(c, "24bit") == 0);
@@ -356,8 +367,10 @@ void session_end(int code) {
         }
         write_frame(out);
         put_cursor(true, out);
+    } else if (leaving_restores_screen()) {
+        out += setup_bytes;  // left only when no frame went out; none is needed now
     } else {
-        out += setup_bytes;  // nothing shown yet: only what it undoes
+        write_frame(out);
     }
     out += restore_bytes(!view.cursor_visible);
     tty_set_restore("");

@@ -49,7 +49,7 @@ struct Input {
 // drawn may hold the same characters.
 bool has_24_bit_colour(const std::string& out) {
     for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
-        std::size_t end = out.find_first_of("ABCDHJKhlm", at + 2);
+        std::size_t end = out.find_first_of("ABCDHJKXhlm", at + 2);
         if (end == std::string::npos) return false;
         std::string params = ";" + out.substr(at + 2, end - at - 2);
         if (out[end] == 'm' && (params.find(";38;2;") != std::string::npos ||

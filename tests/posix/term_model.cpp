@@ -68,6 +68,9 @@ void TermModel::csi(const std::string& params, char final) {
         else ++unknown;
         return;
     }
+    // An erase after a character in the last column: terminals differ on
+    // whether the cell waiting to wrap is erased.
+    if (final == 'X' && wrap_pending) ++unknown;
     if (final != 'm' && final != 'J') wrap_pending = false;  // the cursor moves
     switch (final) {
     case 'H':
@@ -84,6 +87,10 @@ void TermModel::csi(const std::string& params, char final) {
             for (ModelCell& c : grid()) c = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
         else
             ++unknown;
+        break;
+    case 'X':  // erase n characters from the cursor, which stays
+        for (int c = col; c < col + n && c < cols; ++c)
+            at(row, c) = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
         break;
     default: ++unknown;
     }

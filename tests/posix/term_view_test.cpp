@@ -246,4 +246,98 @@ TEST(TermView, BlanksIgnoreTheirForeground) {
     EXPECT_EQ(out, "");
 }
 
+// Runs of blanks on one background: erased where the erase and the move
+// past it are shorter than the spaces, with a written cell after each
+// erase (the run's last blank where nothing else follows on the row).
+TEST(TermView, BlankRunsAreErasedWhereThatIsShorter) {
+    struct Case {
+        const char* what;
+        int cols;           // the terminal's width
+        int from, to;       // blanks on blue in row 2, from .. to - 1
+        bool letter_after;  // an 'A' drawn right after the run
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"a long run, then more", 80, 10, 40, true, "\x1b[3;11H\x1b[44m\x1b[30X\x1b[30C\x1b[93mA"},
+        {"a run to the terminal's edge", 80, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[19X\x1b[19C "},
+        {"to the canvas's edge on a wider terminal", 90, 60, 80, false, "\x1b[3;61H\x1b[44m\x1b[19X\x1b[19C "},
+        {"too short to erase before more", 80, 10, 14, true, "\x1b[3;11H\x1b[44m    \x1b[93mA"},
+        {"too short to erase alone", 80, 10, 15, false, "\x1b[3;11H\x1b[44m     "},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        TermView v = cleared_view(out, 25, c.cols);
+        TermModel model(25, c.cols);
+        model.feed(out);
+        for (int col = 0; col < c.cols; ++col) model.at(2, col) = ModelCell{'x', 0x07};
+        Frame f;
+        for (int col = c.from; col < c.to; ++col) f.put(2, col, ' ', 0x17);
+        if (c.letter_after) f.put(2, c.to, 'A', 0x1E);
+        // The rest of the row already shows what the frame holds there.
+        for (int col = 0; col < c.cols; ++col)
+            if (col < c.from || col >= c.to + (c.letter_after ? 1 : 0)) model.at(2, col) = ModelCell{' ', 0x07};
+        for (int col = 80; col < c.cols; ++col) model.at(2, col) = ModelCell{'x', 0x07};
+        out.clear();
+        render_changes(v, f.cells, out);
+        EXPECT_EQ(out, c.bytes) << c.what;
+        model.feed(out);
+        ASSERT_NO_FATAL_FAILURE(expect_shows(model, v, f)) << c.what;
+        for (int col = 80; col < c.cols; ++col) EXPECT_EQ(model.at(2, col).ch, 'x') << c.what;
+        EXPECT_EQ(model.unknown, 0) << c.what;
+    }
+}
+
+// One erase spans blanks already shown; it never reaches over cells the
+// program did not write (the terminal's own text).
+TEST(TermView, AnEraseSpansShownBlanksButNotTheTerminalsText) {
+    std::string out;
+    TermView v = cleared_view(out);
+    Frame f;
+    for (int col = 10; col < 20; ++col) f.put(0, col, ' ', 0x17);
+    render_changes(v, f.cells, out);
+    out.clear();
+    for (int col = 0; col < 30; ++col) f.put(0, col, ' ', 0x17);
+    v.cursor_row = v.cursor_col = -1;
+    render_changes(v, f.cells, out);
+    EXPECT_EQ(out, "\x1b[H\x1b[29X\x1b[29C ");
+
+    TermView text;  // a terminal with text the program does not know
+    Frame g;
+    for (int col = 0; col < 40; ++col) {
+        g.put(0, col, ' ', 0x17);
+        text.touched[col] = col < 10 || col >= 20;
+    }
+    TermModel model(25, 80);
+    for (int col = 0; col < 40; ++col) model.at(0, col) = ModelCell{'x', 0x07};
+    out.clear();
+    render_changes(text, g.cells, out);
+    model.feed(out);
+    for (int col = 0; col < 40; ++col) {
+        bool drawn = col < 10 || col >= 20;
+        EXPECT_EQ(model.at(0, col).ch, drawn ? ' ' : 'x') << col;
+        EXPECT_EQ(model.at(0, col).attr & 0x70, drawn ? 0x10 : 0x00) << col;
+    }
+    EXPECT_EQ(model.unknown, 0);
+}
+
+// An erase blanks with the background in force and leaves the cursor;
+// after a character in the last column (the cursor waiting to wrap)
+// terminals differ, so the model counts such an erase as unknown.
+TEST(TermModel, AnEraseKeepsTheCursor) {
+    TermModel model(2, 8);
+    model.feed("abcdefgh");
+    model.feed("\x1b[X");
+    EXPECT_EQ(model.unknown, 1);
+    model.feed("\x1b[1;3H\x1b[44m\x1b[2X");
+    EXPECT_EQ(model.at(0, 2), (ModelCell{' ', 0x10}));
+    EXPECT_EQ(model.at(0, 3), (ModelCell{' ', 0x10}));
+    EXPECT_EQ(model.at(0, 4).ch, 'e');
+    EXPECT_EQ(model.col, 2);
+    model.feed("\x1b[1;7H\x1b[9X");  // no further than the line's end
+    EXPECT_EQ(model.at(0, 7), (ModelCell{' ', 0x10}));
+    EXPECT_EQ(model.at(1, 0).ch, ' ');
+    EXPECT_EQ(model.at(1, 0).attr, 0x07);
+    EXPECT_EQ(model.unknown, 1);
+}
+
 }  // namespace

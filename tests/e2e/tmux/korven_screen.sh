@@ -39,3 +39,14 @@ set -- $at_80x25
 expect_eq "menu after a resize" "$(position "Main menu")" "$(($1 + 9)) $(($2 + 26))"
 keys Enter
 expect_eq "status after a resize" "$(status)" 1
+
+# A terminal without an alternate screen (the Linux console; here a pane
+# that ignores the switch): korven draws the cells under its menu again
+# before it ends, so that the menu does not stay on the screen.
+start_pane 80 25 "while [ ! -e go ]; do sleep 0.02; done; TERM=linux '$KORVEN' '$FIXTURES/main.mnu'"
+t set-option -w -t e2e alternate-screen off
+touch "$WORK/go"
+wait_for "Send mail"
+keys s
+expect_eq "status without an alternate screen" "$(status)" 3
+wait_gone "Send mail"
