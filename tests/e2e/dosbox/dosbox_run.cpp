@@ -7,8 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../../../platform/common/cp437.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,35 +52,6 @@ const std::map<std::string, std::string> named_keys = {
 };
 
 }  // namespace
-
-std::string DosScreen::text(int row, int left, int right) const {
-    std::string out;
-    for (int col = left; col <= right; ++col) out += cp437_to_utf8(character(row, col));
-    return out;
-}
-
-std::string DosScreen::attrs(int row, int left, int right) const {
-    std::string out;
-    char hex[4];
-    for (int col = left; col <= right; ++col) {
-        std::snprintf(hex, sizeof hex, "%02X", attr(row, col));
-        if (!out.empty()) out += ' ';
-        out += hex;
-    }
-    return out;
-}
-
-std::uint8_t DosScreen::character(int row, int col) const {
-    return bytes.at(static_cast<std::size_t>((row - 1) * 160 + (col - 1) * 2));
-}
-
-std::uint8_t DosScreen::attr(int row, int col) const {
-    return bytes.at(static_cast<std::size_t>((row - 1) * 160 + (col - 1) * 2 + 1));
-}
-
-std::vector<std::uint8_t> DosScreen::cells() const {
-    return {bytes.begin(), bytes.begin() + 4000};
-}
 
 std::string DosResult::file(const std::string& name) const {
     fs::path path = fs::path(folder) / name;
