@@ -70,6 +70,17 @@ TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
 
+// Standard input from NUL: the menu shows and takes its key from the
+// keyboard, as when nothing is redirected.
+TEST(DosKorven, InputFromNulLeavesTheKeysToTheKeyboard) {
+    DosRun run;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.batch = {keys_line({"q"}), "KORVEN MAIN < NUL", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 4);
+}
+
 TEST(DosKorven, FindsTheMenuFileOnPath) {
     DosRun run;
     run.files["MENUS\\WORK.MNU"] = MAIN_MENU;

@@ -53,6 +53,18 @@ TEST(DosZt, QueryAnswersWithTheKeyNumber) {
     }
 }
 
+// Standard input from NUL: the query and the pause take their keys from
+// the keyboard, as when nothing is redirected.
+TEST(DosZt, InputFromNulLeavesTheKeysToTheKeyboard) {
+    DosRun run;
+    run.batch = {keys_line({"n", "x"}), "ZT Hello /qYN < NUL", "ERRLVL > RC.TXT",
+                 "ZT /p Bye < NUL", "VDUMP > AFTER.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    EXPECT_TRUE(r.screen("AFTER.BIN").shows("Bye"));
+}
+
 // The pause ends by the clock; the beep goes to standard output, so it
 // lands in a redirected file.
 TEST(DosZt, PausesAndBeepsThroughStandardOutput) {

@@ -198,17 +198,27 @@ DosScreen FreeDos::screen() {
     return s;
 }
 
-DosScreen FreeDos::wait_until(const std::function<bool(const DosScreen&)>& done) {
+// What the test waited for in vain, and the screen at that moment.
+void FreeDos::report_time_limit(const std::string& what) {
+    std::fprintf(stderr, "FreeDOS: time limit or no machine, waiting for %s; the screen:\n",
+                 what.c_str());
+    DosScreen s = screen();
+    for (int row = 1; s.valid() && row <= 25; ++row) std::fprintf(stderr, "|%s|\n", s.text(row).c_str());
+}
+
+DosScreen FreeDos::wait_until(const std::function<bool(const DosScreen&)>& done,
+                              const std::string& what) {
     while (in_time() && socket_ >= 0) {
-        last_ = screen();
-        if (last_.valid() && done(last_)) return last_;
+        DosScreen s = screen();
+        if (s.valid() && done(s)) return s;
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
+    report_time_limit(what);
     return {};
 }
 
 DosScreen FreeDos::wait_for(const std::string& text) {
-    return wait_until([&](const DosScreen& s) { return s.shows(text); });
+    return wait_until([&](const DosScreen& s) { return s.shows(text); }, "\"" + text + "\"");
 }
 
 DosScreen FreeDos::at_hold(int count) {
@@ -216,12 +226,13 @@ DosScreen FreeDos::at_hold(int count) {
         monitor("pmemsave 0x400 256 bios.bin");
         std::string bios = read_all(fs::path(folder_) / "bios.bin");
         if (bios.size() == 256 && static_cast<std::uint8_t>(bios[BIOS_HOLDS]) == count) {
-            last_ = screen();
+            DosScreen s = screen();
             type({" "});
-            return last_;
+            return s;
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
+    report_time_limit("HOLD " + std::to_string(count));
     return {};
 }
 
@@ -238,7 +249,10 @@ bool FreeDos::finished() {
             pid_ = -1;
             return true;
         }
-        if (!in_time()) return false;
+        if (!in_time()) {
+            report_time_limit("the end of the batch");
+            return false;
+        }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
     return true;

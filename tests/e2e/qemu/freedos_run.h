@@ -37,10 +37,11 @@ public:
     FreeDos& operator=(const FreeDos&) = delete;
 
     // The screen once it shows the text (UTF-8) or the condition holds; an
-    // invalid screen (the last one read is kept in last_screen) when the
-    // time limit comes first.
+    // invalid screen when the time limit comes first, and the screen of
+    // that moment on standard error.
     DosScreen wait_for(const std::string& text);
-    DosScreen wait_until(const std::function<bool(const DosScreen&)>& done);
+    DosScreen wait_until(const std::function<bool(const DosScreen&)>& done,
+                         const std::string& what);
     // The screen while the batch waits at its count-th HOLD (from 1); then
     // a key lets the batch go on.
     DosScreen at_hold(int count);
@@ -55,18 +56,17 @@ public:
     std::string file(const std::string& name) const;
     // The number the batch wrote into the file, or -1.
     int exit_code(const std::string& name) const;
-    const DosScreen& last_screen() const { return last_; }
 
 private:
     std::string monitor(const std::string& command);
     DosScreen screen();
     bool in_time() const;
+    void report_time_limit(const std::string& what);
 
     std::string folder_;
     int pid_ = -1;
     int socket_ = -1;
     double deadline_ = 0;
-    DosScreen last_;
 };
 
 // Adds batch lines that write the exit code of the program before them (0

@@ -22,9 +22,9 @@ TEST(FreeDosKernel, AMenuFileOnAnEmptyDriveIsNotFound) {
     DosScreen before = dos.at_hold(1);
     DosScreen box = dos.wait_until([](const DosScreen& s) {
         return s.shows("Couldn't Find B:\\NONE.MNU") || s.shows(CRITICAL_PROMPT);
-    });
+    }, "the error box");
     ASSERT_TRUE(box.valid());
-    EXPECT_FALSE(box.shows(CRITICAL_PROMPT));
+    ASSERT_FALSE(box.shows(CRITICAL_PROMPT));
     int row = box.row_of("Couldn't Find B:\\NONE.MNU");
     ASSERT_NE(row, 0);
     EXPECT_EQ(box.attrs(row, 40, 40), "4E");
@@ -47,9 +47,9 @@ TEST(FreeDosKernel, AnEmptyDriveOnPathIsPassedOver) {
     FreeDos dos(run);
     DosScreen menu = dos.wait_until([](const DosScreen& s) {
         return s.shows("║   Main    ║") || s.shows(CRITICAL_PROMPT);
-    });
+    }, "the menu");
     ASSERT_TRUE(menu.valid());
-    EXPECT_FALSE(menu.shows(CRITICAL_PROMPT));
+    ASSERT_FALSE(menu.shows(CRITICAL_PROMPT));
     dos.type({"q"});
     ASSERT_TRUE(dos.finished());
     EXPECT_EQ(dos.exit_code("RC.TXT"), 4);

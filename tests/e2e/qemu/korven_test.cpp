@@ -86,8 +86,8 @@ TEST(FreeDosKorven, HelpScreensWithoutArguments) {
     dos.type({"k"});
     EXPECT_TRUE(dos.wait_for("MENU KEYWORDS").valid());
     dos.type({"Enter"});
-    EXPECT_TRUE(dos.wait_until([](const DosScreen& s) { return !s.shows("MENU KEYWORDS"); })
-                    .valid());
+    auto closed = [](const DosScreen& s) { return !s.shows("MENU KEYWORDS"); };
+    EXPECT_TRUE(dos.wait_until(closed, "the page closed").valid());
     dos.type({"x"});
     DosScreen after = dos.at_hold(1);
     ASSERT_TRUE(dos.finished());
