@@ -14,11 +14,20 @@ const char* const MAIN_MENU =
     "option,Quit\r\n"
     ":end_menu\r\n";
 
-std::string example_file(const std::string& name) {
-    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void write_file(const std::string& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+}
+
+std::string example_file(const std::string& name) {
+    return read_file(std::string(EXAMPLES_DIR) + "/" + name);
 }
 
 void expect_cursor_as_before(const DosScreen& after) {
@@ -42,4 +51,13 @@ void expect_hello_box(const DosScreen& s) {
     EXPECT_EQ(s.text(15, 35, 45), "╚═════════╝");
     EXPECT_EQ(s.attrs(11, 35, 35), "1E");   // yellow frame on blue
     EXPECT_EQ(s.attrs(13, 38, 38), "1F");   // white text
+}
+
+void expect_hello_box_over(const DosScreen& before, const DosScreen& after) {
+    ASSERT_TRUE(before.valid() && after.valid());
+    expect_hello_box(after);
+    expect_cursor_as_before(after);
+    EXPECT_EQ(after.text(10), before.text(10));
+    EXPECT_EQ(after.attrs(16), before.attrs(16));
+    EXPECT_EQ(after.text(13, 1, 34), before.text(13, 1, 34));
 }

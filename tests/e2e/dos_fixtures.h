@@ -11,6 +11,9 @@ extern const char* const MAIN_MENU;
 
 // The contents of a file in examples/, "" when it is not there.
 std::string example_file(const std::string& name);
+// A host file's bytes ("" when it is not there), and writing them.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& contents);
 
 // The cursor where PROBE pattern put it: row 8, column 12, lines 5 to 7.
 void expect_cursor_as_before(const DosScreen& after);
@@ -18,3 +21,6 @@ void expect_cursor_as_before(const DosScreen& after);
 void expect_screen_as_before(const DosScreen& before, const DosScreen& after);
 // The box of ZT Hello in its default place and colours.
 void expect_hello_box(const DosScreen& s);
+// That box over the screen before it, the cursor back, and nothing
+// outside the box changed.
+void expect_hello_box_over(const DosScreen& before, const DosScreen& after);

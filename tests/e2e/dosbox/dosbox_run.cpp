@@ -3,27 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "../dos_fixtures.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int TIME_LIMIT_SECONDS = 60;
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_all(const fs::path& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
 
 std::string config(const std::string& machine, const fs::path& folder) {
     std::ostringstream c;
@@ -55,7 +44,7 @@ const std::map<std::string, std::string> named_keys = {
 
 std::string DosResult::file(const std::string& name) const {
     fs::path path = fs::path(folder) / name;
-    return fs::exists(path) ? read_all(path) : "";
+    return fs::exists(path) ? read_file(path) : "";
 }
 
 DosScreen DosResult::screen(const std::string& name) const {
@@ -91,12 +80,12 @@ DosResult run_in_dosbox(const DosRun& run) {
         std::string host_name = name;  // DOS folders are host folders
         for (char& c : host_name) c = c == '\\' ? '/' : c;
         fs::create_directories((drive / host_name).parent_path());
-        write_all(drive / host_name, contents);
+        write_file(drive / host_name, contents);
     }
     std::string batch = "@ECHO OFF\r\n";
     for (const auto& line : run.batch) batch += line + "\r\n";
-    write_all(drive / "RUN.BAT", batch);
-    write_all(folder / "dosbox.conf", config(run.machine, drive));
+    write_file(drive / "RUN.BAT", batch);
+    write_file(folder / "dosbox.conf", config(run.machine, drive));
 
     std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() +
                           "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +

@@ -26,14 +26,7 @@ TEST(DosZt, BoxStaysOnTheScreenAndTheCursorComesBack) {
     DosResult r = run_zt("Hello");
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
-    DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
-    ASSERT_TRUE(before.valid() && after.valid());
-    expect_hello_box(after);
-    expect_cursor_as_before(after);
-    // Outside the box nothing changed.
-    EXPECT_EQ(after.text(10), before.text(10));
-    EXPECT_EQ(after.attrs(16), before.attrs(16));
-    EXPECT_EQ(after.text(13, 1, 34), before.text(13, 1, 34));
+    expect_hello_box_over(r.screen("BEFORE.BIN"), r.screen("AFTER.BIN"));
 }
 
 TEST(DosZt, QueryAnswersWithTheKeyNumber) {

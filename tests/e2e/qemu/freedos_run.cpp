@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "../dos_fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -35,18 +35,6 @@ constexpr std::size_t BIOS_HOLDS = 0xF0;
 double now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_all(const fs::path& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
 }
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
@@ -88,7 +76,7 @@ void copy_files(const fs::path& folder, const FreeDosRun& run) {
             if (made.insert(dir).second) shell("mmd -i " + image + " " + quoted("::" + dir));
         }
         fs::path host = folder / "files" / std::to_string(++count);
-        write_all(host, contents);
+        write_file(host, contents);
         shell("mcopy -o -i " + image + " " + quoted(host.string()) + " " + quoted("::" + dos_name));
     }
 }
@@ -110,7 +98,7 @@ FreeDos::FreeDos(const FreeDosRun& run) {
     copy_files(folder, all);
 
     std::vector<std::string> args = {
-        "qemu-system-i386", "-m", "16", "-display", "none", "-nic", "none", "-boot", "a",
+        QEMU_BINARY, "-cpu", "486", "-m", "16", "-display", "none", "-nic", "none", "-boot", "a",
         "-drive", "file=a.img,if=floppy,index=0,format=raw",
         "-monitor", "unix:monitor.sock,server=on,wait=off",
         "-device", "isa-debug-exit,iobase=0xf4,iosize=0x04"};
@@ -187,8 +175,8 @@ std::string FreeDos::monitor(const std::string& command) {
 DosScreen FreeDos::screen() {
     monitor("pmemsave 0xb8000 4000 screen.bin");
     monitor("pmemsave 0x400 256 bios.bin");
-    std::string cells = read_all(fs::path(folder_) / "screen.bin");
-    std::string bios = read_all(fs::path(folder_) / "bios.bin");
+    std::string cells = read_file(fs::path(folder_) / "screen.bin");
+    std::string bios = read_file(fs::path(folder_) / "bios.bin");
     if (socket_ < 0 || cells.size() != SCREEN_BYTES || bios.size() != 256) return {};
     DosScreen s;
     s.bytes.assign(cells.begin(), cells.end());
@@ -224,7 +212,7 @@ DosScreen FreeDos::wait_for(const std::string& text) {
 DosScreen FreeDos::at_hold(int count) {
     while (in_time() && socket_ >= 0) {
         monitor("pmemsave 0x400 256 bios.bin");
-        std::string bios = read_all(fs::path(folder_) / "bios.bin");
+        std::string bios = read_file(fs::path(folder_) / "bios.bin");
         if (bios.size() == 256 && static_cast<std::uint8_t>(bios[BIOS_HOLDS]) == count) {
             DosScreen s = screen();
             type({" "});

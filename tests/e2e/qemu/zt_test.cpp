@@ -15,13 +15,7 @@ TEST(FreeDosZt, BoxStaysOnTheScreenAndTheCursorComesBack) {
     DosScreen before = dos.at_hold(1);
     DosScreen after = dos.at_hold(2);
     ASSERT_TRUE(dos.finished());
-    ASSERT_TRUE(before.valid() && after.valid());
-    expect_hello_box(after);
-    expect_cursor_as_before(after);
-    // Outside the box nothing changed.
-    EXPECT_EQ(after.text(10), before.text(10));
-    EXPECT_EQ(after.attrs(16), before.attrs(16));
-    EXPECT_EQ(after.text(13, 1, 34), before.text(13, 1, 34));
+    expect_hello_box_over(before, after);
 }
 
 // Three questions in turn, each answered once its box shows.
