@@ -25,6 +25,7 @@ namespace {
 
 constexpr double TIME_LIMIT_SECONDS = 60;
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
+constexpr auto KEY_INTERVAL = std::chrono::milliseconds(50);   // between two typed keys
 constexpr std::size_t SCREEN_BYTES = 4000;
 // In the BIOS data area (0040:0000): the video mode, page 0's cursor
 // (column, then row), the cursor's lines (end, then start), and the
@@ -48,7 +49,7 @@ std::string qemu_key(const std::string& key) {
     static const std::map<std::string, std::string> named = {
         {"Enter", "ret"}, {"Esc", "esc"},     {"Up", "up"},     {"Down", "down"},
         {"Left", "left"}, {"Right", "right"}, {"Home", "home"}, {"End", "end"},
-        {"F1", "f1"},     {" ", "spc"},       {"~", "shift-grave_accent"},
+        {"F1", "f1"},     {" ", "spc"},
     };
     auto it = named.find(key);
     if (it != named.end()) return it->second;
@@ -227,7 +228,7 @@ DosScreen FreeDos::at_hold(int count) {
 void FreeDos::type(const std::vector<std::string>& keys) {
     for (const auto& key : keys) {
         monitor("sendkey " + qemu_key(key));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(KEY_INTERVAL);
     }
 }
 
