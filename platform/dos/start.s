@@ -40,9 +40,10 @@ _start:
 
         # Standard input from NUL, a file or a serial line is not where the
         # user types, and the console status and reads through DOS end at
-        # once or never on it (NUL is always ready and gives nothing). Then
-        # handle 0 becomes the console itself for the program's life, so
-        # that keys come from the keyboard as when nothing is redirected.
+        # once or never on it (NUL is always ready and gives nothing). So
+        # unless it is the console's input, handle 0 becomes the console
+        # for the program's life, and keys come from the keyboard as when
+        # nothing is redirected. The shell's own handles stay as they are.
         movw    $0x4400, %ax        # the device information of handle 0:
         xorw    %bx, %bx            # bit 7 a character device, bit 0 the
         xorw    %dx, %dx            # console's input (DX stays 0 when the
@@ -61,7 +62,7 @@ _start:
         movb    $0x3E, %ah          # and close BX's
         int     $0x21
 1:
-        movw    $0x2524, %ax        # set vector 24h, critical errors
+        movw    $0x2524, %ax        # vector 24h, critical errors: Fail
         movw    $dos_critical_entry, %dx
         int     $0x21
         calll   dos_main            # never returns
