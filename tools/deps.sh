@@ -19,6 +19,8 @@ llvm
 groff-base
 dpkg-dev
 file
+qemu-system-x86
+mtools
 "
 
 # `make bench` also measures against these.

@@ -37,6 +37,34 @@ _start:
         subw    %di, %cx
         xorb    %al, %al
         rep stosb
+
+        # Standard input from NUL, a file or a serial line is not where the
+        # user types, and the console status and reads through DOS end at
+        # once or never on it (NUL is always ready and gives nothing). So
+        # unless it is the console's input, handle 0 becomes the console
+        # for the program's life, and keys come from the keyboard as when
+        # nothing is redirected. The shell's own handles stay as they are.
+        movw    $0x4400, %ax        # the device information of handle 0:
+        xorw    %bx, %bx            # bit 7 a character device, bit 0 the
+        xorw    %dx, %dx            # console's input (DX stays 0 when the
+        int     $0x21               # handle is closed)
+        notw    %dx
+        testb   $0x81, %dl
+        jz      1f
+        movw    $0x3D00, %ax        # open CON for reading
+        movw    $console_name, %dx
+        int     $0x21
+        jc      1f
+        xchgw   %ax, %bx
+        xorw    %cx, %cx
+        movb    $0x46, %ah          # make handle 0 (CX) a copy of BX's
+        int     $0x21
+        movb    $0x3E, %ah          # and close BX's
+        int     $0x21
+1:
+        movw    $0x2524, %ax        # vector 24h, critical errors: Fail
+        movw    $dos_critical_entry, %dx
+        int     $0x21
         calll   dos_main            # never returns
 
 too_old:
@@ -45,6 +73,9 @@ too_old:
         int     $0x21
         movw    $0x4C01, %ax        # end with exit code 1
         int     $0x21
+
+console_name:
+        .asciz  "CON"
 
 old_cpu_message:
         .ascii  "This program needs a 386 or later processor.\r\n$"
@@ -72,6 +103,15 @@ dos_break_entry:
         movw    %sp, %bp
         andw    $0xFFFE, 6(%bp)     # [bp+2] IP, [bp+4] CS, [bp+6] flags
         popw    %bp
+        iret
+
+# The critical-error handler that DOS calls through vector 24h when a
+# drive is not ready or a disk cannot be read: it answers Fail (AL = 3),
+# so the DOS call returns an error to the program instead of asking the
+# user to abort, retry or ignore. DOS takes the old vector back from the
+# PSP when the program ends.
+dos_critical_entry:
+        movb    $3, %al
         iret
 
         .section .note.GNU-stack, "", @progbits

@@ -126,6 +126,9 @@ TEST_F(DriverErrorTest, AFileFoundNowhere) {
     sim.env["PATH"] = "C:\\DOS;D:\\MENUS";
     expect_error({"menus.d\\main"}, "Couldn't Find MENUS.D\\MAIN");
     expect_error({"main."}, "Couldn't Find MAIN.");
+    // On DOS a drive without a disk fails the open the same way: the
+    // critical error is answered Fail.
+    expect_error({"B:\\NONE.MNU"}, "Couldn't Find B:\\NONE.MNU");
 }
 
 TEST_F(DriverErrorTest, ALongMessageIsCutToTheScreen) {
@@ -153,6 +156,9 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
          {"main.mnu", "C:\\DOS\\main.mnu", "D:\\MENUS\\main.mnu"}},
         {{"main"}, ';', '\\', "A:;;C:\\;D:/", "D:/main.mnu",
          {"main.mnu", "A:main.mnu", "C:\\main.mnu", "D:/main.mnu"}},
+        // B: a drive without a disk, whose open fails on DOS
+        {{"main"}, ';', '\\', "B:\\;A:\\MENUS", "A:\\MENUS\\main.mnu",
+         {"main.mnu", "B:\\main.mnu", "A:\\MENUS\\main.mnu"}},
         {{"main"}, ':', '/', "/bin:/usr/share/menus", "/usr/share/menus/main.mnu",
          {"main.mnu", "/bin/main.mnu", "/usr/share/menus/main.mnu"}},
         {{"menus.d\\main"}, ';', '\\', nullptr, "menus.d\\main", {"menus.d\\main"}},

@@ -3,29 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "../../../platform/common/cp437.h"
+#include "../dos_fixtures.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int TIME_LIMIT_SECONDS = 60;
-
-std::string read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_all(const fs::path& path, const std::string& contents) {
-    std::ofstream out(path, std::ios::binary);
-    out << contents;
-}
 
 std::string config(const std::string& machine, const fs::path& folder) {
     std::ostringstream c;
@@ -55,38 +42,9 @@ const std::map<std::string, std::string> named_keys = {
 
 }  // namespace
 
-std::string DosScreen::text(int row, int left, int right) const {
-    std::string out;
-    for (int col = left; col <= right; ++col) out += cp437_to_utf8(character(row, col));
-    return out;
-}
-
-std::string DosScreen::attrs(int row, int left, int right) const {
-    std::string out;
-    char hex[4];
-    for (int col = left; col <= right; ++col) {
-        std::snprintf(hex, sizeof hex, "%02X", attr(row, col));
-        if (!out.empty()) out += ' ';
-        out += hex;
-    }
-    return out;
-}
-
-std::uint8_t DosScreen::character(int row, int col) const {
-    return bytes.at(static_cast<std::size_t>((row - 1) * 160 + (col - 1) * 2));
-}
-
-std::uint8_t DosScreen::attr(int row, int col) const {
-    return bytes.at(static_cast<std::size_t>((row - 1) * 160 + (col - 1) * 2 + 1));
-}
-
-std::vector<std::uint8_t> DosScreen::cells() const {
-    return {bytes.begin(), bytes.begin() + 4000};
-}
-
 std::string DosResult::file(const std::string& name) const {
     fs::path path = fs::path(folder) / name;
-    return fs::exists(path) ? read_all(path) : "";
+    return fs::exists(path) ? read_file(path) : "";
 }
 
 DosScreen DosResult::screen(const std::string& name) const {
@@ -122,12 +80,12 @@ DosResult run_in_dosbox(const DosRun& run) {
         std::string host_name = name;  // DOS folders are host folders
         for (char& c : host_name) c = c == '\\' ? '/' : c;
         fs::create_directories((drive / host_name).parent_path());
-        write_all(drive / host_name, contents);
+        write_file(drive / host_name, contents);
     }
     std::string batch = "@ECHO OFF\r\n";
     for (const auto& line : run.batch) batch += line + "\r\n";
-    write_all(drive / "RUN.BAT", batch);
-    write_all(folder / "dosbox.conf", config(run.machine, drive));
+    write_file(drive / "RUN.BAT", batch);
+    write_file(folder / "dosbox.conf", config(run.machine, drive));
 
     std::string command = "cd '" + folder.string() + "' && HOME='" + folder.string() +
                           "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +

@@ -3,28 +3,10 @@
 // error box, the help screens, and runs on a CGA and a Hercules card.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "../dos_fixtures.h"
 #include "dosbox_run.h"
 
 namespace {
-
-const char* const MAIN_MENU =
-    ":menu\r\n"
-    "title,Main\r\n"
-    "option,Edit\r\n"
-    "option,Print\r\n"
-    "option,Send\r\n"
-    "option,Quit\r\n"
-    ":end_menu\r\n";
-
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs the lines of first, then KORVEN with args over a patterned screen
 // with a red border; the screen before and after, the snapshot and the
@@ -44,13 +26,7 @@ DosResult run_korven(const std::string& args, const std::vector<std::string>& ke
 }
 
 void expect_screen_as_before(const DosResult& r) {
-    DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
-    ASSERT_TRUE(before.valid() && after.valid());
-    EXPECT_TRUE(before.cells() == after.cells()) << "the screen was not restored";
-    EXPECT_EQ(after.cursor_row(), 8);
-    EXPECT_EQ(after.cursor_col(), 12);
-    EXPECT_EQ(after.cursor_start(), 5);
-    EXPECT_EQ(after.cursor_end(), 7);
+    expect_screen_as_before(r.screen("BEFORE.BIN"), r.screen("AFTER.BIN"));
 }
 
 TEST(DosKorven, HotkeyChoiceEndsWithItsNumberAndRestoresTheScreen) {
@@ -94,6 +70,17 @@ TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
 
+// Standard input from NUL: the menu shows and takes its key from the
+// keyboard, as when nothing is redirected.
+TEST(DosKorven, InputFromNulLeavesTheKeysToTheKeyboard) {
+    DosRun run;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.batch = {keys_line({"q"}), "KORVEN MAIN < NUL", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 4);
+}
+
 TEST(DosKorven, FindsTheMenuFileOnPath) {
     DosRun run;
     run.files["MENUS\\WORK.MNU"] = MAIN_MENU;
@@ -111,15 +98,9 @@ TEST(DosKorven, MissingFileShowsTheErrorBox) {
     expect_screen_as_before(r);
     DosScreen box = r.screen("SNAP.BIN");
     ASSERT_TRUE(box.valid());
-    bool found = false;
-    for (int row = 1; row <= 25; ++row) {
-        std::string line = box.text(row);
-        if (line.find("Couldn't Find NOFILE.MNU") != std::string::npos) {
-            found = true;
-            EXPECT_EQ(box.attrs(row, 40, 40), "4E");
-        }
-    }
-    EXPECT_TRUE(found);
+    int row = box.row_of("Couldn't Find NOFILE.MNU");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(box.attrs(row, 40, 40), "4E");
 }
 
 // A device is no menu file, whatever its name ends in: reading NUL never
@@ -131,10 +112,7 @@ TEST(DosKorven, ADeviceIsNoMenuFile) {
         EXPECT_EQ(r.exit_code("RC.TXT"), 0) << device;
         DosScreen box = r.screen("SNAP.BIN");
         ASSERT_TRUE(box.valid()) << device;
-        bool found = false;
-        for (int row = 1; row <= 25; ++row)
-            found = found || box.text(row).find("Couldn't Find ") != std::string::npos;
-        EXPECT_TRUE(found) << device;
+        EXPECT_TRUE(box.shows("Couldn't Find ")) << device;
     }
 }
 
@@ -159,9 +137,9 @@ TEST(DosKorven, HelpScreensWithoutArguments) {
 // shadow, the named menus of one file, and a batch file that branches.
 TEST(DosKorven, ExampleMenusRunFromTheirBatchFile) {
     DosRun run;
-    run.files["MAIN.BAT"] = example("main.bat");
-    run.files["MAIN.MNU"] = example("main.mnu");
-    run.files["TOOLS.MNU"] = example("tools.mnu");
+    run.files["MAIN.BAT"] = example_file("main.bat");
+    run.files["MAIN.MNU"] = example_file("main.mnu");
+    run.files["TOOLS.MNU"] = example_file("tools.mnu");
     run.batch = {keys_line({"S", "q", "S", "p"}), "CALL MAIN.BAT", "ERRLVL > RC1.TXT",
                  "VDUMP S > SNAP1.BIN", "KORVEN TOOLS DISK", "ERRLVL > RC2.TXT",
                  "VDUMP S > SNAP2.BIN"};
@@ -169,15 +147,10 @@ TEST(DosKorven, ExampleMenusRunFromTheirBatchFile) {
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC1.TXT"), 8);   // Quit ends the batch file's loop
     EXPECT_EQ(r.exit_code("RC2.TXT"), 3);   // p is the hotkey of option 3
-    bool title = false, disk = false;
     DosScreen main = r.screen("SNAP1.BIN"), tools = r.screen("SNAP2.BIN");
     ASSERT_TRUE(main.valid() && tools.valid());
-    for (int row = 1; row <= 25; ++row) {
-        title = title || main.text(row).find("Office Main Menu") != std::string::npos;
-        disk = disk || tools.text(row).find("Format a floppy") != std::string::npos;
-    }
-    EXPECT_TRUE(title);
-    EXPECT_TRUE(disk);
+    EXPECT_TRUE(main.shows("Office Main Menu"));
+    EXPECT_TRUE(tools.shows("Format a floppy"));
 }
 
 // On a CGA every block transfer waits for the retrace and blanks the display.

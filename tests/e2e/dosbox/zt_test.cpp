@@ -4,9 +4,7 @@
 // Hercules card.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "../dos_fixtures.h"
 #include "dosbox_run.h"
 
 namespace {
@@ -24,33 +22,11 @@ DosResult run_zt(const std::string& args, const std::vector<std::string>& keys =
     return run_in_dosbox(run);
 }
 
-void expect_cursor_as_before(const DosScreen& after) {
-    EXPECT_EQ(after.cursor_row(), 8);
-    EXPECT_EQ(after.cursor_col(), 12);
-    EXPECT_EQ(after.cursor_start(), 5);
-    EXPECT_EQ(after.cursor_end(), 7);
-}
-
-void expect_hello_box(const DosScreen& s) {
-    EXPECT_EQ(s.text(11, 35, 45), "╔═════════╗");
-    EXPECT_EQ(s.text(13, 35, 45), "║  Hello  ║");
-    EXPECT_EQ(s.text(15, 35, 45), "╚═════════╝");
-    EXPECT_EQ(s.attrs(11, 35, 35), "1E");   // yellow frame on blue
-    EXPECT_EQ(s.attrs(13, 38, 38), "1F");   // white text
-}
-
 TEST(DosZt, BoxStaysOnTheScreenAndTheCursorComesBack) {
     DosResult r = run_zt("Hello");
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
-    DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
-    ASSERT_TRUE(before.valid() && after.valid());
-    expect_hello_box(after);
-    expect_cursor_as_before(after);
-    // Outside the box nothing changed.
-    EXPECT_EQ(after.text(10), before.text(10));
-    EXPECT_EQ(after.attrs(16), before.attrs(16));
-    EXPECT_EQ(after.text(13, 1, 34), before.text(13, 1, 34));
+    expect_hello_box_over(r.screen("BEFORE.BIN"), r.screen("AFTER.BIN"));
 }
 
 TEST(DosZt, QueryAnswersWithTheKeyNumber) {
@@ -70,6 +46,18 @@ TEST(DosZt, QueryAnswersWithTheKeyNumber) {
     }
 }
 
+// Standard input from NUL: the query and the pause take their keys from
+// the keyboard, as when nothing is redirected.
+TEST(DosZt, InputFromNulLeavesTheKeysToTheKeyboard) {
+    DosRun run;
+    run.batch = {keys_line({"n", "x"}), "ZT Hello /qYN < NUL", "ERRLVL > RC.TXT",
+                 "ZT /p Bye < NUL", "VDUMP > AFTER.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    EXPECT_TRUE(r.screen("AFTER.BIN").shows("Bye"));
+}
+
 // The pause ends by the clock; the beep goes to standard output, so it
 // lands in a redirected file.
 TEST(DosZt, PausesAndBeepsThroughStandardOutput) {
@@ -87,11 +75,7 @@ TEST(DosZt, InvalidSwitchShowsTheErrorBox) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
     DosScreen box = r.screen("SNAP.BIN");
     ASSERT_TRUE(box.valid());
-    bool found = false;
-    for (int row = 1; row <= 25; ++row) {
-        found = found || box.text(row).find("Invalid Parameter!  /x") != std::string::npos;
-    }
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(box.shows("Invalid Parameter!  /x"));
     // The box goes again and nothing was drawn.
     EXPECT_TRUE(r.screen("AFTER.BIN").cells() == r.screen("BEFORE.BIN").cells());
     expect_cursor_as_before(r.screen("AFTER.BIN"));
@@ -112,29 +96,21 @@ TEST(DosZt, HelpScreenWithoutArguments) {
 
 // The example batch file: the answer's ERRORLEVEL picks the second box.
 TEST(DosZt, ExampleBatchFileBranchesOnTheAnswer) {
-    std::ifstream in(std::string(EXAMPLES_DIR) + "/ASK.BAT", std::ios::binary);
-    std::ostringstream ask;
-    ask << in.rdbuf();
     struct Case {
         const char* key;
         const char* shown;
     } cases[] = {{"y", "Answer: yes"}, {"N", "Answer: no"}, {"Esc", "Answer: cancelled"}};
     for (const Case& c : cases) {
         DosRun run;
-        run.files["ASK.BAT"] = ask.str();
+        run.files["ASK.BAT"] = example_file("ASK.BAT");
         run.batch = {keys_line({"S", c.key}), "CALL ASK.BAT", "VDUMP > AFTER.BIN",
                      "VDUMP S > SNAP.BIN"};
         DosResult r = run_in_dosbox(run);
         ASSERT_TRUE(r.finished) << c.key;
         DosScreen question = r.screen("SNAP.BIN"), after = r.screen("AFTER.BIN");
         ASSERT_TRUE(question.valid() && after.valid()) << c.key;
-        bool asked = false, answered = false;
-        for (int row = 1; row <= 25; ++row) {
-            asked = asked || question.text(row).find("Save the changes?") != std::string::npos;
-            answered = answered || after.text(row).find(c.shown) != std::string::npos;
-        }
-        EXPECT_TRUE(asked) << c.key;
-        EXPECT_TRUE(answered) << c.key;
+        EXPECT_TRUE(question.shows("Save the changes?")) << c.key;
+        EXPECT_TRUE(after.shows(c.shown)) << c.key;
         EXPECT_EQ(after.attr(1, 1), 0x17) << c.key;   // the screen /k1 cleared
     }
 }

@@ -1,0 +1,26 @@
+// What the DOS end-to-end layers (DOSBox and FreeDOS in QEMU) give the
+// programs, and what they expect of the screens the programs leave.
+#pragma once
+
+#include <string>
+
+#include "dos_screen.h"
+
+// Title "Main" and four options: Edit, Print, Send, Quit (hotkeys e p s q).
+extern const char* const MAIN_MENU;
+
+// The contents of a file in examples/, "" when it is not there.
+std::string example_file(const std::string& name);
+// A host file's bytes ("" when it is not there), and writing them.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& contents);
+
+// The cursor where PROBE pattern put it: row 8, column 12, lines 5 to 7.
+void expect_cursor_as_before(const DosScreen& after);
+// Every cell as before, with its attribute, and the cursor back.
+void expect_screen_as_before(const DosScreen& before, const DosScreen& after);
+// The box of ZT Hello in its default place and colours.
+void expect_hello_box(const DosScreen& s);
+// That box over the screen before it, the cursor back, and nothing
+// outside the box changed.
+void expect_hello_box_over(const DosScreen& before, const DosScreen& after);

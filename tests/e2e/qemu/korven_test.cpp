@@ -1,0 +1,133 @@
+// KORVEN.EXE on FreeDOS: choices by the cursor keys and by hotkey with
+// their ERRORLEVEL, the screen it leaves, a named menu, the error box of a
+// missing file, the help screens, and a start-up batch file that chains a
+// menu, a box and a second menu.
+#include <gtest/gtest.h>
+
+#include "../dos_fixtures.h"
+#include "freedos_run.h"
+
+namespace {
+
+struct MenuRun {
+    DosScreen before, menu, after;
+    bool finished = false;
+    int code = -1;
+};
+
+// KORVEN with args over a patterned screen: the screen before it, once
+// shown is on it, and after it, and its exit code.
+MenuRun run_korven(const std::string& args, const std::string& shown,
+                   const std::vector<std::string>& keys) {
+    FreeDosRun run;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.files["TOOLS.MNU"] = example_file("tools.mnu");
+    run.batch = {"PROBE pattern", "HOLD", "KORVEN " + args};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    run.batch.push_back("HOLD");
+    FreeDos dos(run);
+    MenuRun r;
+    r.before = dos.at_hold(1);
+    r.menu = dos.wait_for(shown);
+    EXPECT_TRUE(r.menu.valid()) << "not shown: " << shown;
+    dos.type(keys);
+    r.after = dos.at_hold(2);
+    r.finished = dos.finished();
+    r.code = dos.exit_code("RC.TXT");
+    return r;
+}
+
+TEST(FreeDosKorven, ArrowsAndEnterChooseAndTheScreenComesBack) {
+    MenuRun r = run_korven("MAIN", "║   Main    ║", {"Down", "Down", "Enter"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 3);
+    expect_screen_as_before(r.before, r.after);
+    EXPECT_EQ(r.menu.row_of("║   Main    ║"), 10);
+    EXPECT_EQ(r.menu.text(15, 34, 46), "║   Quit    ║");
+    EXPECT_EQ(r.menu.attrs(12, 36, 36), "39");   // the bar on the first option
+}
+
+TEST(FreeDosKorven, AHotkeyChooses) {
+    MenuRun r = run_korven("MAIN", "║   Main    ║", {"P"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 2);
+    expect_screen_as_before(r.before, r.after);
+}
+
+TEST(FreeDosKorven, ANamedMenuOfAFileOfSeveral) {
+    MenuRun r = run_korven("TOOLS DISK", "Format a floppy", {"p"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 3);   // p is the hotkey of option 3
+    EXPECT_TRUE(r.menu.shows("Disk tools"));
+    EXPECT_FALSE(r.menu.shows("Games"));
+    expect_screen_as_before(r.before, r.after);
+}
+
+TEST(FreeDosKorven, AMissingFileShowsTheErrorBox) {
+    MenuRun r = run_korven("NOFILE", "Couldn't Find NOFILE.MNU", {"Enter"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.code, 0);
+    int row = r.menu.row_of("Couldn't Find NOFILE.MNU");
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(r.menu.attrs(row, 40, 40), "4E");
+    expect_screen_as_before(r.before, r.after);
+}
+
+TEST(FreeDosKorven, HelpScreensWithoutArguments) {
+    FreeDosRun run;
+    run.batch = {"KORVEN"};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    run.batch.push_back("HOLD");
+    FreeDos dos(run);
+    DosScreen help = dos.wait_for("  KORVEN.EXE  ");
+    ASSERT_TRUE(help.valid());
+    EXPECT_EQ(help.row_of("  KORVEN.EXE  "), 2);
+    EXPECT_EQ(help.attrs(1, 1, 1), "6F");
+    dos.type({"k"});
+    EXPECT_TRUE(dos.wait_for("MENU KEYWORDS").valid());
+    dos.type({"Enter"});
+    auto closed = [](const DosScreen& s) { return !s.shows("MENU KEYWORDS"); };
+    EXPECT_TRUE(dos.wait_until(closed, "the page closed").valid());
+    dos.type({"x"});
+    DosScreen after = dos.at_hold(1);
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC.TXT"), 0);
+    ASSERT_TRUE(after.valid());
+    EXPECT_EQ(after.text(2, 33, 46), std::string(14, ' '));
+    EXPECT_EQ(after.attrs(2, 33, 33), "07");
+}
+
+// A start-up menu: the main menu, a question in a box for its option 2,
+// then the menu that the answer leads to.
+TEST(FreeDosKorven, ABatchFileChainsAMenuABoxAndASecondMenu) {
+    FreeDosRun run;
+    run.files["MAIN.MNU"] = MAIN_MENU;
+    run.files["TOOLS.MNU"] = example_file("tools.mnu");
+    run.batch = {":MENU",
+                 "KORVEN MAIN",
+                 "IF ERRORLEVEL 4 GOTO QUIT",
+                 "IF ERRORLEVEL 2 GOTO PRINT",
+                 "GOTO MENU",
+                 ":PRINT",
+                 "ZT /s /q~YN \"Print on a new floppy?\" \"~Yes   ~No\"",
+                 "IF ERRORLEVEL 1 GOTO TOOLS",
+                 "GOTO MENU",
+                 ":TOOLS",
+                 "KORVEN TOOLS DISK"};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    run.batch.push_back(":QUIT");
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.wait_for("║   Main    ║").valid());
+    dos.type({"p"});
+    DosScreen box = dos.wait_for("Print on a new floppy?");
+    ASSERT_TRUE(box.valid());
+    EXPECT_FALSE(box.shows("║   Edit    ║"));   // the menu has gone
+    dos.type({"y"});
+    DosScreen tools = dos.wait_for("Format a floppy");
+    ASSERT_TRUE(tools.valid());
+    dos.type({"p"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC.TXT"), 3);
+}
+
+}  // namespace
