@@ -175,17 +175,14 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             if (item.help != nullptr) item.help();
             key = kbd_getkey();
         }
-        bool search = key >= 32 && key <= 127;
-        if (key == KEY_ENTER) {
-            // Enter types the current item's hotkey character, as a signed
-            // byte: one from 128 up matches nothing.
-            key = static_cast<signed char>(item.label[item.hotkey]);
-            search = true;
-        }
         win_close(bar);
 
         std::int16_t chosen = -1;
-        if (search) {
+        if (key == KEY_ENTER) {
+            // The item under the bar, whatever its hotkey character.
+            key = static_cast<std::uint8_t>(up_char(item.label[item.hotkey]));
+            chosen = current;
+        } else if (key >= 32 && key <= 127) {
             key = up_char(static_cast<char>(key));
             chosen = find_item(items, n, key);
             if (chosen < 0) continue;

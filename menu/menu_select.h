@@ -13,8 +13,10 @@ extern std::int16_t title_attr;
 extern std::int16_t option_attr;
 
 // Shows items 0 to n - 1 (n from 1 to 26) with the frame's top line on row
-// top, centred on column centre. Returns 0 after Esc, or after the chosen
-// item's action has run; otherwise the chosen hotkey, upper-cased. The
-// screen is as before whenever it returns or runs an action.
+// top, centred on column centre. Enter chooses the item under the bar, a
+// typed hotkey the first item with that character. Returns 0 after Esc,
+// or after the chosen item's action has run; otherwise the chosen hotkey,
+// upper-cased. The screen is as before whenever it returns or runs an
+// action.
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre);
