@@ -141,6 +141,14 @@ std::int16_t open_menu_file() {
     report_error(message);
 }
 
+// The index of the option a default line names, by its number or by a
+// hotkey character as typed; menu_select takes any other for the first.
+std::int16_t default_option(std::int16_t n) {
+    std::int16_t d = menu_read.default_item;
+    if (d >= 0) return static_cast<std::int16_t>(d - 1);
+    return find_hotkey_item(menu_choices, n, static_cast<std::uint8_t>(up_char(static_cast<char>(-d))));
+}
+
 // Every program-wide record starts afresh, whatever an earlier run in the
 // same process left.
 void start_records() {
@@ -151,6 +159,8 @@ void start_records() {
     bar_attr = 57;
     window_settings = WINDOW_DEFAULTS;
     menu_title[0] = '\0';
+    menu_start = 0;
+    menu_timeout = 0;
     clear_options();
     form_markers(&markers, nullptr);
 }
@@ -208,6 +218,8 @@ void program_main() {
 
     align_labels(n, widest);
     set_menu_attrs();
+    menu_start = default_option(n);
+    menu_timeout = menu_read.timeout > 0 ? menu_read.timeout : 0;
     run_menu(n, menu_top_row(n));
     exit_program(0);
 }

@@ -69,6 +69,12 @@ std::int16_t kbd_getkey() {
     return static_cast<std::int16_t>(256 + (key >> 8));
 }
 
+std::int16_t kbd_getkey_until(std::uint32_t deadline) {
+    while (!plat_key_waiting())
+        if (static_cast<std::int32_t>(plat_timer_ms() - deadline) >= 0) return KEY_NONE;
+    return kbd_getkey();
+}
+
 void kbd_flush() {
     while (plat_console_ready()) plat_console_read();
 }

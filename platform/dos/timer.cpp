@@ -12,21 +12,14 @@ constexpr std::uint32_t MS_PER_TICK = 55;          // 54.9: a wait ends 0.1 % ea
 std::uint32_t last_ticks;
 std::uint32_t midnight_ticks;  // the ticks of the midnights passed, wrapping
 
-std::uint32_t read_ticks() {
-    std::uint32_t ticks;
-    far_copy_in(BIOS_DATA, TICK_COUNT, &ticks, sizeof ticks);
-    return ticks;
-}
-
 }  // namespace
 
 std::uint32_t plat_timer_ms() {
-    // The timer interrupt may change the count between two of its bytes:
-    // read it until two readings agree.
+    // The timer interrupt must not change the count between its bytes.
     std::uint32_t ticks;
-    do {
-        ticks = read_ticks();
-    } while (ticks != read_ticks());
+    plat_interrupts_off();
+    far_copy_in(BIOS_DATA, TICK_COUNT, &ticks, sizeof ticks);
+    plat_interrupts_on();
     if (ticks < last_ticks) midnight_ticks += TICKS_PER_DAY;
     last_ticks = ticks;
     return (midnight_ticks + ticks) * MS_PER_TICK;
