@@ -62,7 +62,9 @@ TEST_F(TimedQueryTest, TheAnswer) {
         EXPECT_TRUE(r.exited) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.code, c.code) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(beeps(), c.beeps) << c.args[0] << " " << c.args[1];
-        if (c.args.back() == "Save?") EXPECT_EQ(sim_text(15, 35, 45), "╚═════════╝");
+        if (c.args.back() == "Save?") {
+            EXPECT_EQ(sim_text(15, 35, 45), "╚═════════╝");
+        }
     }
 }
 
