@@ -94,6 +94,47 @@ TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
 
+// A menu with default and timeout lines: the bar starts on the default,
+// the countdown shows in the frame from the BIOS tick count, and at zero
+// the option under the bar is chosen without a key.
+TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
+    DosRun run;
+    run.files["TIMED.MNU"] =
+        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\n"
+        "timeout,2\r\n:end_menu\r\n";
+    run.batch = {keys_line({"S"}), "KORVEN TIMED", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 3);
+    DosScreen menu = r.screen("SNAP.BIN");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.text(15, 34, 46), "╚════ 2 ════╝");
+    EXPECT_EQ(menu.attrs(14, 36, 36), "39");   // the bar on Send
+}
+
+// The first key stops the countdown: the second Down comes after the
+// time would have run out, and Enter after it chooses.
+TEST(DosKorven, TheFirstKeyStopsTheCountdown) {
+    DosRun run;
+    run.files["TIMED.MNU"] =
+        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ntimeout,2\r\n:end_menu\r\n";
+    run.batch = {keys_line({"Down", "Down", "Enter"}, 25), "KORVEN TIMED", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 3);
+}
+
+// Enter chooses the option under the bar, though an earlier option has
+// the same hotkey character.
+TEST(DosKorven, EnterChoosesTheOptionUnderTheBar) {
+    DosRun run;
+    run.files["SAME.MNU"] = ":menu\r\noption,Save,s\r\noption,Send,s\r\n:end_menu\r\n";
+    run.batch = {keys_line({"Down", "Enter"}), "KORVEN SAME", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+}
+
 TEST(DosKorven, FindsTheMenuFileOnPath) {
     DosRun run;
     run.files["MENUS\\WORK.MNU"] = MAIN_MENU;
