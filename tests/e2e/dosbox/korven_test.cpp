@@ -94,16 +94,22 @@ TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
 
+// KORVEN on the menu file MENU.MNU with the keys of the KEYFEED line; the
+// exit code lands in RC.TXT, a snapshot in SNAP.BIN.
+DosResult run_menu_file(const std::string& menu, const std::string& keys) {
+    DosRun run;
+    run.files["MENU.MNU"] = menu;
+    run.batch = {keys, "KORVEN MENU", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"};
+    return run_in_dosbox(run);
+}
+
 // A menu with default and timeout lines: the bar starts on the default,
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.
 TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
-    DosRun run;
-    run.files["TIMED.MNU"] =
-        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\n"
-        "timeout,2\r\n:end_menu\r\n";
-    run.batch = {keys_line({"S"}), "KORVEN TIMED", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_menu_file(
+        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n",
+        keys_line({"S"}));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 3);
     DosScreen menu = r.screen("SNAP.BIN");
@@ -113,13 +119,10 @@ TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
 }
 
 // The first key stops the countdown: the second Down comes after the
-// time would have run out, and Enter after it chooses.
+// time would have run out (and chosen Print), and Enter after it chooses.
 TEST(DosKorven, TheFirstKeyStopsTheCountdown) {
-    DosRun run;
-    run.files["TIMED.MNU"] =
-        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ntimeout,2\r\n:end_menu\r\n";
-    run.batch = {keys_line({"Down", "Down", "Enter"}, 25), "KORVEN TIMED", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_menu_file(":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ntimeout,2\r\n",
+                                keys_line({"Down", "Down", "Enter"}, 25));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 3);
 }
@@ -127,10 +130,7 @@ TEST(DosKorven, TheFirstKeyStopsTheCountdown) {
 // Enter chooses the option under the bar, though an earlier option has
 // the same hotkey character.
 TEST(DosKorven, EnterChoosesTheOptionUnderTheBar) {
-    DosRun run;
-    run.files["SAME.MNU"] = ":menu\r\noption,Save,s\r\noption,Send,s\r\n:end_menu\r\n";
-    run.batch = {keys_line({"Down", "Enter"}), "KORVEN SAME", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_menu_file(":menu\r\noption,Save,s\r\noption,Send,s\r\n", keys_line({"Down", "Enter"}));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
