@@ -30,7 +30,7 @@ struct MenuRead {
     char field[LINE_MAX + 1];       // the rejected window field, as written
     std::int16_t widest;            // the longest label stored, prefix included
     // The last default and timeout lines' fields: a number, minus a
-    // single character that is no digit, or 0 for a field too long.
+    // single character that is no digit, or 0 (too long, or empty).
     std::int16_t default_item;
     std::int16_t timeout;
 };

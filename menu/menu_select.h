@@ -12,9 +12,10 @@ extern char menu_title[MENU_TITLE_MAX + 1];
 extern std::int16_t title_attr;
 extern std::int16_t option_attr;
 // Where the bar stands when the menu opens (an item index; any other
-// value counts as the first item), and the seconds of the countdown at its first
-// wait for a key (0: none). The first key ends the countdown for good; when
-// it runs out, the item under the bar is chosen as Enter chooses it.
+// value counts as the first item), and the seconds of the countdown at its
+// first wait for a key (0: none). The first key ends the countdown for
+// good; when it runs out, the item under the bar is chosen as Enter
+// chooses it.
 extern std::int16_t menu_start;
 extern std::int16_t menu_timeout;
 
