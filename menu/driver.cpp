@@ -26,6 +26,7 @@ constexpr std::int16_t PATH_MAX_LEN = 383;
 char file_name[NAME_MAX + 5];
 char path_name[PATH_MAX_LEN + 1];
 bool name_cut;
+bool extension_added;
 MenuMarkers markers;
 MenuRead menu_read;
 
@@ -44,20 +45,33 @@ bool has_dot(const char* s) {
     return false;
 }
 
-// The first argument, with ".mnu" added when it has no dot at all.
+// The part of a path after its last directory separator.
+const char* last_part(const char* path) {
+    const char* part = path;
+    for (; *path != '\0'; ++path)
+        if (*path == plat_dir_separator()) part = path + 1;
+    return part;
+}
+
+// The first argument, with ".mnu" added when it has no dot: anywhere in it
+// where names fold case (on DOS a dot in a folder's name counts), in its
+// last part elsewhere.
 void form_file_name(const char* arg) {
     name_cut = longer_than(arg, NAME_MAX);
     str_copy(file_name, arg, NAME_MAX);
-    if (!has_dot(file_name)) str_append(file_name, ".mnu", NAME_MAX + 4);
+    extension_added = !has_dot(plat_names_fold_case() ? file_name : last_part(file_name));
+    if (extension_added) str_append(file_name, ".mnu", NAME_MAX + 4);
 }
 
-// The message text followed by the file name in capitals.
+// The message text followed by the file name, in capitals where names
+// fold case, else as typed.
 [[noreturn]] void report_file_error(const char* text) {
     char message[ERROR_TEXT_MAX + 1];
     str_copy(message, text, ERROR_TEXT_MAX);
     std::int16_t at = str_len(message);
+    bool capitals = plat_names_fold_case();
     for (std::int16_t i = 0; file_name[i] != '\0' && at < ERROR_TEXT_MAX; ++i)
-        message[at++] = up_char(file_name[i]);
+        message[at++] = capitals ? up_char(file_name[i]) : file_name[i];
     message[at] = '\0';
     report_error(message);
 }
@@ -93,10 +107,22 @@ std::int16_t open_on_path() {
     return -1;
 }
 
-std::int16_t open_menu_file() {
-    if (name_cut) return -1;
+std::int16_t open_here_or_on_path() {
     std::int16_t handle = plat_file_open(file_name);
     return handle >= 0 ? handle : open_on_path();
+}
+
+// Where case counts, a name whose ".mnu" file is nowhere is tried as
+// typed (a pipe such as /dev/fd/63); messages then name it so.
+std::int16_t open_menu_file() {
+    if (name_cut) return -1;
+    std::int16_t handle = open_here_or_on_path();
+    if (handle >= 0 || !extension_added || plat_names_fold_case()) return handle;
+    std::int16_t end = static_cast<std::int16_t>(str_len(file_name) - 4);
+    file_name[end] = '\0';
+    handle = open_here_or_on_path();
+    if (handle < 0) file_name[end] = '.';
+    return handle;
 }
 
 [[noreturn]] void report_read_error(const MenuRead& r) {
@@ -115,6 +141,15 @@ std::int16_t open_menu_file() {
     report_error(message);
 }
 
+// The index of the option a default line names, by its number or by a
+// hotkey character as typed; menu_select takes any other for the first.
+std::int16_t default_option(std::int16_t n) {
+    std::int16_t d = menu_read.default_item;
+    if (d >= 0) return static_cast<std::int16_t>(d - 1);
+    char hotkey = up_char(static_cast<char>(-d));
+    return find_hotkey_item(menu_choices, n, static_cast<std::uint8_t>(hotkey));
+}
+
 // Every program-wide record starts afresh, whatever an earlier run in the
 // same process left.
 void start_records() {
@@ -125,6 +160,8 @@ void start_records() {
     bar_attr = 57;
     window_settings = WINDOW_DEFAULTS;
     menu_title[0] = '\0';
+    menu_start = 0;
+    menu_timeout = 0;
     clear_options();
     form_markers(&markers, nullptr);
 }
@@ -182,6 +219,8 @@ void program_main() {
 
     align_labels(n, widest);
     set_menu_attrs();
+    menu_start = default_option(n);
+    menu_timeout = menu_read.timeout > 0 ? menu_read.timeout : 0;
     run_menu(n, menu_top_row(n));
     exit_program(0);
 }

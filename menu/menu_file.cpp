@@ -1,6 +1,7 @@
 #include "menu_file.h"
 
 #include "../platform/platform.h"
+#include "../screen/colors.h"
 #include "../screen/text.h"
 #include "hotkeys.h"
 #include "menu_select.h"
@@ -126,6 +127,20 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     return true;
 }
 
+// The second field of a default or timeout line, without leading blanks
+// (as window fields): its leading digits' value, as a window field's, or
+// minus its character when it is one character that is no digit; 0 for a
+// field longer than max characters or empty.
+std::int16_t short_field(const char* line, std::int16_t max) {
+    char field[LINE_MAX + 1];
+    if (!line_field(line, 1, field)) return 0;
+    const char* f = field;
+    while (*f == ' ') ++f;
+    if (*f == '\0' || str_len(f) > max) return 0;
+    if (is_digit(*f)) return digits_value(f);
+    return f[1] == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(*f)) : 0;
+}
+
 }  // namespace
 
 void form_markers(MenuMarkers* markers, const char* name) {
@@ -147,6 +162,8 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     r->option = 0;
     r->field[0] = '\0';
     r->widest = 0;
+    r->default_item = 0;
+    r->timeout = 0;
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
@@ -159,6 +176,10 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
                 read_title_line(line, r);
             } else if (begins_with(line, "OPTION") && counter <= MAX_OPTION_LINES) {
                 if (read_option_line(line, counter, r)) ++counter;
+            } else if (begins_with(line, "DEFAULT")) {
+                r->default_item = short_field(line, DEFAULT_DIGITS);
+            } else if (begins_with(line, "TIMEOUT")) {
+                r->timeout = short_field(line, TIMEOUT_DIGITS);
             }
         }
         if (begins_with(line, markers->start)) {

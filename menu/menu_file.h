@@ -11,6 +11,10 @@ constexpr std::int16_t LINE_MAX = 79;
 constexpr std::int16_t MENU_NAME_MAX = 15;
 constexpr std::int16_t TITLE_MAX = 55;
 constexpr std::int16_t OPTION_TEXT_MAX = 25;
+// The longest field of a default line (an option number) and of a
+// timeout line (seconds, up to 9999).
+constexpr std::int16_t DEFAULT_DIGITS = 2;
+constexpr std::int16_t TIMEOUT_DIGITS = 4;
 
 struct MenuMarkers {
     char start[MENU_NAME_MAX + 2];   // ":" + name
@@ -25,11 +29,17 @@ struct MenuRead {
     std::int16_t option;            // the option whose text was too long
     char field[LINE_MAX + 1];       // the rejected window field, as written
     std::int16_t widest;            // the longest label stored, prefix included
+    // The last default and timeout lines' fields: a number, minus a
+    // single character that is no digit, or 0 (too long, or empty).
+    std::int16_t default_item;
+    std::int16_t timeout;
 };
 
 // ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
 // ":END_" + NAME, the name cut to 15 characters and put in capitals.
 void form_markers(MenuMarkers* markers, const char* name);
 
-// Reads the open file to its end or to the first error.
+// Reads the open file to its end or to the first error. Inside a block,
+// the fields of "default,N" and "timeout,SECONDS" lines are kept too,
+// for the driver to make sense of.
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);

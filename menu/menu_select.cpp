@@ -1,6 +1,7 @@
 #include "menu_select.h"
 
 #include "../screen/cells.h"
+#include "../screen/countdown.h"
 #include "../screen/cursor_keys.h"
 #include "../screen/text.h"
 #include "../screen/window.h"
@@ -9,6 +10,8 @@
 char menu_title[MENU_TITLE_MAX + 1];
 std::int16_t title_attr = 31;
 std::int16_t option_attr = 27;
+std::int16_t menu_start;
+std::int16_t menu_timeout;
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr std::int16_t MAX_ITEMS = 26;
 constexpr std::int16_t SHADOW_ATTR = 0x08;
 constexpr std::int16_t SINGLE_HORIZONTAL = 0xC4;
 constexpr std::int16_t SINGLE_VERTICAL = 0xB3;
+constexpr std::int16_t DOUBLE_HORIZONTAL = 0xCD;
 
 struct MenuLayout {
     std::int16_t n;
@@ -149,14 +153,13 @@ std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     }
 }
 
-// The first item whose hotkey character, upper-cased, is key; -1 for none.
-std::int16_t find_item(const Choice* items, std::int16_t n, std::int16_t key) {
+}  // namespace
+
+std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key) {
     for (std::int16_t i = 0; i < n; ++i)
         if (static_cast<std::uint8_t>(up_char(items[i].label[items[i].hotkey])) == key) return i;
     return -1;
 }
-
-}  // namespace
 
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre) {
@@ -166,28 +169,29 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
     Window* box = nullptr;
     draw_menu(m, items, &shadow, &box);
 
-    std::int16_t current = 0;
+    std::int16_t current = static_cast<std::uint16_t>(menu_start) < n ? menu_start : 0;
+    Countdown countdown = {menu_timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
+                           box_attr, DOUBLE_HORIZONTAL};
     for (;;) {
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
-        std::int16_t key = kbd_getkey();
+        std::int16_t key = countdown_key(&countdown);
+        menu_timeout = 0;
+        if (key == KEY_NONE) key = KEY_ENTER;   // the countdown ran out
         while (key == KEY_F1) {
             if (item.help != nullptr) item.help();
             key = kbd_getkey();
         }
-        bool search = key >= 32 && key <= 127;
-        if (key == KEY_ENTER) {
-            // Enter types the current item's hotkey character, as a signed
-            // byte: one from 128 up matches nothing.
-            key = static_cast<signed char>(item.label[item.hotkey]);
-            search = true;
-        }
         win_close(bar);
 
         std::int16_t chosen = -1;
-        if (search) {
+        if (key == KEY_ENTER) {
+            // The item under the bar, whatever its hotkey character.
+            key = static_cast<std::uint8_t>(up_char(item.label[item.hotkey]));
+            chosen = current;
+        } else if (key >= 32 && key <= 127) {
             key = up_char(static_cast<char>(key));
-            chosen = find_item(items, n, key);
+            chosen = find_hotkey_item(items, n, key);
             if (chosen < 0) continue;
         } else if (key != KEY_ESC) {
             current = move_bar(m, current, key);

@@ -11,10 +11,22 @@ constexpr std::int16_t MENU_TITLE_MAX = 55;
 extern char menu_title[MENU_TITLE_MAX + 1];
 extern std::int16_t title_attr;
 extern std::int16_t option_attr;
+// Where the bar stands when the menu opens (an item index; any other
+// value counts as the first item), and the seconds of the countdown at its
+// first wait for a key (0: none). The first key ends the countdown for
+// good; when it runs out, the item under the bar is chosen as Enter
+// chooses it.
+extern std::int16_t menu_start;
+extern std::int16_t menu_timeout;
+
+// The first item whose hotkey character, upper-cased, is key; -1 for none.
+std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key);
 
 // Shows items 0 to n - 1 (n from 1 to 26) with the frame's top line on row
-// top, centred on column centre. Returns 0 after Esc, or after the chosen
-// item's action has run; otherwise the chosen hotkey, upper-cased. The
-// screen is as before whenever it returns or runs an action.
+// top, centred on column centre. Enter chooses the item under the bar, a
+// typed hotkey the first item with that character. Returns 0 after Esc,
+// or after the chosen item's action has run; otherwise the chosen hotkey,
+// upper-cased. The screen is as before whenever it returns or runs an
+// action.
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre);

@@ -73,7 +73,16 @@ std::int16_t plat_argc();                      // arguments after the program na
 const char* plat_argv(std::int16_t index);     // 0 .. plat_argc() - 1
 const char* plat_getenv(const char* name);     // null when not set
 std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrary start
+// Milliseconds since an arbitrary start, for waits with a deadline (the
+// countdowns): on DOS from the BIOS timer tick count at 0040:006Ch, which
+// starts again at midnight, in steps of a tick (about 55 ms); elsewhere a
+// monotonic clock. It wraps: callers compare differences.
+std::uint32_t plat_timer_ms();
 void plat_write_stdout(const char* text, std::uint16_t length);
+// The text of an error box the user has just closed. Where scripts and
+// logs read standard error (POSIX) it goes there as one line after the
+// program's name, once the terminal is back; on DOS nowhere.
+void plat_error_shown(const char* message);
 [[noreturn]] void plat_exit(std::int16_t code);
 void* plat_alloc(std::uint16_t bytes);         // null when memory is short
 void plat_free(void* block);
@@ -86,6 +95,11 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
 char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
 char plat_dir_separator();                      // '\\' on DOS, '/' on POSIX
+// True where file names ignore case (DOS). Messages then show a name in
+// capitals and a menu file name with a dot anywhere gets no ".mnu". Where
+// case counts (POSIX) names show as typed, only a dot in the last part of
+// a path counts, and a name whose ".mnu" file is nowhere is tried as typed.
+bool plat_names_fold_case();
 
 // ---- Program entry ---------------------------------------------------------
 

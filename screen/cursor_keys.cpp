@@ -69,6 +69,14 @@ std::int16_t kbd_getkey() {
     return static_cast<std::int16_t>(256 + (key >> 8));
 }
 
+// The time is looked at first: a wait whose deadline has passed (a count
+// catching up) ends at once.
+std::int16_t kbd_getkey_until(std::uint32_t deadline) {
+    while (static_cast<std::int32_t>(plat_timer_ms() - deadline) < 0)
+        if (plat_key_waiting()) return kbd_getkey();
+    return KEY_NONE;
+}
+
 void kbd_flush() {
     while (plat_console_ready()) plat_console_read();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 // Key codes: a character 1-255, or 256 + the BIOS scan code.
+constexpr std::int16_t KEY_NONE = 0;   // no key came before a deadline
 constexpr std::int16_t KEY_ENTER = 13;
 constexpr std::int16_t KEY_ESC = 27;
 constexpr std::int16_t KEY_F1 = 256 + 0x3B;
@@ -36,6 +37,9 @@ void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey,
                      std::int16_t attr, const char* text);
 
 std::int16_t kbd_getkey();
+// kbd_getkey, but only until plat_timer_ms reaches deadline: KEY_NONE when
+// no key came by then.
+std::int16_t kbd_getkey_until(std::uint32_t deadline);
 void kbd_flush();
 // Installed as the Ctrl-Break handler: the program carries on.
 void break_handler();

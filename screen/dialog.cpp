@@ -92,8 +92,11 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
     while (chosen < 0) {
         key = kbd_getkey();
         if (key == KEY_ENTER) {
-            key = hotkey_key(buttons[current]);
-            if (key < 0) continue;
+            // The button under the bar, whatever its hotkey character.
+            const Choice& c = buttons[current];
+            key = static_cast<std::uint8_t>(up_char(c.label[c.hotkey]));
+            chosen = current;
+            continue;
         }
         if ((key == KEY_LEFT || key == KEY_RIGHT) && button_count > 1) {
             frame_button(bottom, button_col[current], buttons[current], FRAME_SINGLE);
@@ -127,5 +130,7 @@ std::int16_t error_box(const char* text) {
     char shown[ERROR_TEXT_MAX + 1];
     str_copy(shown, text, ERROR_TEXT_MAX);
     const char* lines[1] = {shown};
-    return msg_box(13, 40, 1, ok_choice, 1, lines);
+    std::int16_t result = msg_box(13, 40, 1, ok_choice, 1, lines);
+    plat_error_shown(text);
+    return result;
 }

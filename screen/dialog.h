@@ -23,9 +23,13 @@ extern const Choice ok_choice[1];
 constexpr std::int16_t ERROR_TEXT_MAX = 75;
 
 // A box centred on (row, col) with the lines over a row of buttons; waits
-// for a button. Returns 0 when the chosen button has an action (already
-// run), else the choosing key upper-cased.
+// for a button: a typed hotkey chooses the first button with that
+// character, Enter the current one. Returns 0 when the chosen button has
+// an action (already run), else the choosing key upper-cased (for Enter
+// the current button's hotkey character).
 std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_count,
                      const Choice* buttons, std::int16_t line_count,
                      const char* const* lines);
+// The text with one OK button at the screen's centre; once it is closed,
+// the text goes to plat_error_shown.
 std::int16_t error_box(const char* text);

@@ -27,6 +27,8 @@ struct BoxOptions {
     std::int16_t left_col;                 // 99: centred
     std::int16_t pause;                    // -1 none, 0 until a key, n tenths
     std::int16_t query;
+    std::int16_t wait;                     // seconds of a timed query; 0: none
+    std::int16_t default_key;              // its answer when the time runs out, upper-cased
 };
 
 extern BoxOptions box_options;
@@ -38,6 +40,10 @@ extern std::int16_t longest;
 extern std::int16_t marker_pos[MAX_LINES][MARKER_SLOTS];   // 99: free slot
 extern std::int16_t saved_row;
 extern std::int16_t saved_col;
+// The /w and /d switches as typed, null when not given: whether they make
+// a timed query is known only once every argument has been read.
+extern const char* wait_switch;
+extern const char* default_switch;
 
 // Puts every setting and table back to its start-up value.
 void reset_box_state();

@@ -3,6 +3,7 @@
 #include "../platform/platform.h"
 #include "../screen/cells.h"
 #include "../screen/colors.h"
+#include "../screen/countdown.h"
 #include "../screen/cursor_keys.h"
 #include "../screen/dialog.h"
 #include "../screen/text.h"
@@ -21,6 +22,8 @@ std::int16_t longest;
 std::int16_t marker_pos[MAX_LINES][MARKER_SLOTS];
 std::int16_t saved_row;
 std::int16_t saved_col;
+const char* wait_switch;
+const char* default_switch;
 
 namespace {
 
@@ -36,6 +39,8 @@ constexpr BoxOptions BOX_DEFAULTS = {
     VALUE_UNSET,            // left_col: centred
     -1,                     // pause: none
     0,                      // query
+    0,                      // wait: none
+    0,                      // default_key: none
 };
 
 // The rejected argument is appended to the prefix; what does not fit the
@@ -65,6 +70,11 @@ void start_up() {
     plat_exit(0);
 }
 
+[[noreturn]] void report_invalid(const char* argument) {
+    str_append(invalid_message, argument, MESSAGE_BUFFER - 1);
+    report_error(invalid_message);
+}
+
 bool is_switch(const char* argument) { return argument[0] == '/' || argument[0] == '\0'; }
 
 // Applies every argument in order; a sixth and later text is ignored.
@@ -74,8 +84,7 @@ void read_arguments() {
         const char* argument = plat_argv(i);
         if (is_switch(argument)) {
             if (parse_switch(argument, text_count) == 0) continue;
-            str_append(invalid_message, argument, MESSAGE_BUFFER - 1);
-            report_error(invalid_message);
+            report_invalid(argument);
         }
         if (text_count >= MAX_LINES) continue;
         std::int16_t len = extract_markers(argument, text_count);
@@ -84,6 +93,29 @@ void read_arguments() {
         if (len > longest) longest = len;
         ++text_count;
     }
+}
+
+// A wait needs a query and a default key, and a default key must be one of
+// the query's keys: otherwise that switch is the invalid one.
+void check_timed_query() {
+    const BoxOptions& o = box_options;
+    if (wait_switch != nullptr && o.query == 0) report_invalid(wait_switch);
+    if (default_switch != nullptr && !is_query_key(static_cast<char>(o.default_key)))
+        report_invalid(default_switch);
+    if (wait_switch != nullptr && default_switch == nullptr) report_invalid(wait_switch);
+}
+
+// The countdown of a timed query runs on the box's bottom frame line, in
+// the frame's colour; without a box it is not shown.
+void set_query_countdown(const BoxRect& b) {
+    static const std::int16_t frame_lines[3] = {0xCD, 0xC4, ' '};
+    const BoxOptions& o = box_options;
+    Countdown& c = query_countdown;
+    c.row = b.bottom;
+    c.left = b.left;
+    c.right = b.right;
+    c.line = frame_lines[o.frame_style];
+    c.attr = make_attr(o.frame_style == 2 ? o.line_colors[0] : o.frame_color, o.back_color);
 }
 
 // The beep, the query and the wait; returns the exit code.
@@ -106,6 +138,9 @@ void reset_box_state() {
     str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
     box_options = BOX_DEFAULTS;
     key_list[0] = '\0';
+    wait_switch = nullptr;
+    default_switch = nullptr;
+    query_countdown = Countdown{};
     text_count = 0;
     longest = 0;
     for (auto& line : marker_pos)
@@ -121,6 +156,12 @@ void program_main() {
         plat_exit(0);
     }
     read_arguments();
-    if (text_count > 0) draw_box(place_box());
+    check_timed_query();
+    query_countdown.seconds = box_options.wait;
+    if (text_count > 0) {
+        BoxRect box = place_box();
+        draw_box(box);
+        set_query_countdown(box);
+    }
     plat_exit(close_box());
 }

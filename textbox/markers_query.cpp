@@ -20,6 +20,8 @@ std::int16_t key_position(char c, std::int16_t count) {
 
 }  // namespace
 
+Countdown query_countdown;
+
 std::int16_t extract_markers(const char* text, std::int16_t line) {
     char* out = line_text[line];
     std::int16_t len = 0;
@@ -35,12 +37,34 @@ std::int16_t extract_markers(const char* text, std::int16_t line) {
     return len;
 }
 
+bool is_query_key(char c) {
+    std::int16_t count = str_len(key_list);
+    return key_position(c, count) < count;
+}
+
 std::int16_t query_key() {
     std::int16_t count = str_len(key_list);
     bool esc_allowed = key_list[0] == MARKER;
+    std::int16_t scan = -1;
     for (;;) {
         // DOS console input: an extended key comes as 0, then its scan code.
-        char c = up_char(static_cast<char>(plat_console_read()));
+        // The first key of a timed query comes through the countdown, in
+        // the same two parts.
+        std::int16_t key;
+        if (scan >= 0) {
+            key = scan;
+            scan = -1;
+        } else if (query_countdown.seconds > 0) {
+            key = countdown_key(&query_countdown);
+            if (key == KEY_NONE) key = box_options.default_key;
+            if (key > 255) {
+                scan = static_cast<std::int16_t>(key - 256);
+                key = 0;
+            }
+        } else {
+            key = plat_console_read();
+        }
+        char c = up_char(static_cast<char>(key));
         std::int16_t pos = key_position(c, count);
         if (c == KEY_ESC && esc_allowed) pos = ESC_ANSWER;
         if (pos == count) {

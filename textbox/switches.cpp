@@ -1,6 +1,7 @@
 #include "switches.h"
 
 #include "../screen/colors.h"
+#include "../screen/countdown.h"
 #include "../screen/text.h"
 #include "box.h"
 
@@ -114,6 +115,17 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         o.top_row = v;
         break;
     case 'T': return set_line_color(v, text_index);
+    case 'W':
+        if (v < 1 || v > COUNTDOWN_MAX) return INVALID;
+        o.wait = v;
+        wait_switch = argument;
+        break;
+    case 'D':
+        // One key; whether the query has it is known after the last switch.
+        if (text[0] == '\0' || text[1] != '\0') return INVALID;
+        o.default_key = static_cast<std::uint8_t>(up_char(text[0]));
+        default_switch = argument;
+        break;
     default: return INVALID;
     }
     return ACCEPTED;

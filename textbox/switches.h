@@ -1,4 +1,5 @@
-// The command-line switches: /f /b /t /g /e /k /l /0 /2 /s /a /r /c /h /p /q.
+// The command-line switches: /f /b /t /g /e /k /l /0 /2 /s /a /r /c /h /p /q,
+// and /w /d for a timed query.
 #pragma once
 
 #include <cstdint>

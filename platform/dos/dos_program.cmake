@@ -38,6 +38,7 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/command_line.cpp
   ${DOS_DIR}/calendar.cpp
   ${DOS_DIR}/clock.cpp
+  ${DOS_DIR}/timer.cpp
   ${DOS_DIR}/files.cpp
   ${DOS_DIR}/keyboard.cpp
   ${DOS_DIR}/video.cpp

@@ -47,3 +47,4 @@ void plat_file_close(std::int16_t handle) {
 
 char plat_path_list_separator() { return ';'; }
 char plat_dir_separator() { return '\\'; }
+bool plat_names_fold_case() { return true; }

@@ -121,6 +121,9 @@ void plat_write_stdout(const char* text, std::uint16_t length) {
     if (length > 0) last_was_cr = text[length - 1] == '\r';
 }
 
+// The box was the message; a batch file has no error stream to read.
+void plat_error_shown(const char*) {}
+
 void plat_exit(std::int16_t code) {
     // AH = 4Ch, AL = code
     dos_call(call_registers(static_cast<std::uint16_t>(0x4C00 | (code & 0xFF))));

@@ -1,5 +1,6 @@
-// The terminal programs' entry: --help and --version, the terminal, then
-// the program. Compiled into each executable beside its ProgramStyle.
+// The terminal programs' entry: --help (or -h) and --version, the
+// terminal, then the program. Compiled into each executable beside its
+// ProgramStyle.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,7 +35,7 @@ std::int16_t plat_argc() {
 const char* plat_argv(std::int16_t index) { return args[index].c_str(); }
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(program_style.help_text, stdout);
         return 0;
     }

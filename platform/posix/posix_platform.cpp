@@ -12,6 +12,7 @@
 
 #include "../common/cp437.h"
 #include "../platform.h"
+#include "program_style.h"
 #include "terminal_session.h"
 #include "tty.h"
 
@@ -168,6 +169,9 @@ void plat_set_break_handler(void (*)()) {}
 
 const char* plat_getenv(const char* name) { return std::getenv(name); }
 
+// The waits with a deadline sleep in plat_key_waiting: no nap here.
+std::uint32_t plat_timer_ms() { return tty_now_ms(); }
+
 // A pause reads the clock in a loop: show the frame, and sleep a little
 // so the loop does not take the processor.
 std::uint32_t plat_clock_ms() {
@@ -193,20 +197,49 @@ void plat_write_stdout(const char* text, std::uint16_t length) {
             session_after_exit(text[i]);
     }
 }
+
+// One line for scripts and logs: the program's name, then the message,
+// its code page 437 characters as the terminal's locale shows them. UTF-8
+// in it (a file name as typed) stays as it is; control codes show as their
+// pictures, so the line is never a terminal sequence.
+void plat_error_shown(const char* message) {
+    std::string line = std::string(program_style.name) + ": ";
+    std::size_t length = std::strlen(message);
+    for (std::size_t i = 0; i < length;) {
+        std::uint8_t ch = static_cast<std::uint8_t>(message[i]);
+        std::uint32_t cp;
+        int n = session_utf8() ? utf8_decode(message + i, length - i, &cp) : -1;
+        if (n > 1) {
+            line.append(message + i, static_cast<std::size_t>(n));
+            i += static_cast<std::size_t>(n);
+            continue;
+        }
+        bool plain = ch >= 32 && ch < 127;
+        if (plain)
+            line += static_cast<char>(ch);
+        else if (session_utf8())
+            line += cp437_to_utf8(ch);
+        else
+            line += cp437_to_ascii(ch);
+        ++i;
+    }
+    session_error_after_exit(line + "\n");
+}
 void plat_exit(std::int16_t code) { session_end(code); }
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 void plat_free(void* block) { std::free(block); }
 
 // ---- Files -----------------------------------------------------------------
 
-// Only a regular file is a file here: a folder, a FIFO or a device is
-// taken as one that is not there. Opened without waiting, so that a FIFO
-// without a writer does not hold the program up before it is refused.
+// A regular file or a pipe is a file here (a pipe as `korven <(command)`
+// names it): a folder or a device is taken as one that is not there.
+// Opened without waiting, so that a FIFO without a writer does not hold
+// the program up; reading one finds its end at once.
 std::int16_t plat_file_open(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fd > 32767 ||
+    if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) || fd > 32767 ||
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         close(fd);
         return -1;
@@ -258,3 +291,4 @@ void plat_file_close(std::int16_t handle) {
 }
 char plat_path_list_separator() { return ':'; }
 char plat_dir_separator() { return '/'; }
+bool plat_names_fold_case() { return false; }

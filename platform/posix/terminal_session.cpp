@@ -46,6 +46,7 @@ bool start_saved = false;
 std::string setup_bytes;
 // Standard output that waits for the terminal to be put back.
 std::string after_exit;
+std::string errors_after_exit;   // for standard error, once the terminal is back
 
 // Colours, wrapping, the screen and the cursor as the terminal had them.
 std::string restore_bytes(bool show_cursor = true) {
@@ -334,6 +335,7 @@ bool session_await_key(int timeout_ms) {
 bool session_hung_up() { return hung_up; }
 
 void session_after_exit(char ch) { after_exit += ch; }
+void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
 
 bool session_input_pending() { return !pending.empty(); }
 
@@ -377,5 +379,7 @@ void session_end(int code) {
     tty_write(out);
     tty_close();
     if (!after_exit.empty()) std::fwrite(after_exit.data(), 1, after_exit.size(), stdout);
+    if (!errors_after_exit.empty())
+        std::fwrite(errors_after_exit.data(), 1, errors_after_exit.size(), stderr);
     std::exit(code & 0xFF);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "term_view.h"
 
@@ -46,6 +47,8 @@ std::uint16_t session_take_key();
 
 // A character for standard output once the terminal is put back.
 void session_after_exit(char ch);
+// Text for standard error once the terminal is put back.
+void session_error_after_exit(const std::string& text);
 
 // Shows the last frame, puts the terminal back as it was and ends the
 // process with the exit status code.

@@ -10,7 +10,7 @@ const ProgramStyle program_style = {
     "exit status is the number of the key pressed, otherwise 0.\n"
     "Without arguments, a help screen lists the switches.\n"
     "\n"
-    "  --help     this text\n"
-    "  --version  the version\n",
+    "  -h, --help  this text\n"
+    "  --version   the version\n",
     "zt 3.7\n",
 };

@@ -38,7 +38,7 @@ std::uint16_t cursor_offset() {
 
 // The BIOS word of a key code as kbd_getkey returns it.
 int bios_word(int code) {
-    if (code == SIM_CTRL_BREAK || code == SIM_LATER) return code;
+    if (code < 0) return code;  // not a key: a break, a pause, a quiet time
     if (code >= 256) return (code - 256) << 8;
     return code & 0xFF;
 }
@@ -54,9 +54,13 @@ void take_breaks() {
     }
 }
 
-// A status check at a pause in the typing finds no key, once.
+// A status check at a pause in the typing finds no key, once; at a quiet
+// time the clock moves on first.
 bool at_pause() {
-    if (sim.keys.empty() || sim.keys.front() != SIM_LATER) return false;
+    if (sim.keys.empty()) return false;
+    int entry = sim.keys.front();
+    if (entry != SIM_LATER && entry > SIM_QUIET) return false;
+    if (entry <= SIM_QUIET) sim.clock += static_cast<std::uint32_t>(SIM_QUIET - entry);
     sim.keys.pop_front();
     return true;
 }
@@ -207,7 +211,9 @@ std::uint32_t plat_clock_ms() {
     sim.clock += sim.clock_step;
     return now;
 }
+std::uint32_t plat_timer_ms() { return plat_clock_ms(); }
 void plat_write_stdout(const char* text, std::uint16_t length) { sim.out.append(text, length); }
+void plat_error_shown(const char* message) { sim.errors += std::string(message) + "\n"; }
 void plat_exit(std::int16_t code) { throw SimExit{code}; }
 void* plat_alloc(std::uint16_t bytes) {
     if (++sim.allocations == 1) sim.screen_at_first_alloc = sim_screen();
@@ -250,6 +256,7 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) 
 void plat_file_close(std::int16_t handle) { open_files.at(handle).open = false; }
 char plat_path_list_separator() { return sim.path_sep; }
 char plat_dir_separator() { return sim.dir_sep; }
+bool plat_names_fold_case() { return sim.names_fold_case; }
 
 // ---- test control ----------------------------------------------------------
 

@@ -28,6 +28,11 @@ constexpr int SIM_CTRL_BREAK = -1;
 // Keys before it are typed ahead, and a program's start-up flush drops
 // them; keys after it reach the program's first wait for a key.
 constexpr int SIM_LATER = -2;
+// A queue entry that is not a key: ms milliseconds pass without a key. The
+// next check for a waiting key (BIOS or DOS) finds none and the clock moves
+// on by ms at once; the keys after it come then.
+constexpr int SIM_QUIET = -10;
+constexpr int sim_quiet_ms(int ms) { return SIM_QUIET - ms; }
 
 struct SimMachine {
     std::uint8_t video[4000];
@@ -65,6 +70,8 @@ struct SimMachine {
     std::vector<std::string> opened;            // every path tried, in order
     char path_sep = ';';
     char dir_sep = '\\';
+    bool names_fold_case = true;                // DOS file names; false: POSIX ones
+    std::string errors;                         // plat_error_shown's messages, a line each
 
     int allocations = 0;
     int fail_allocation = 0;                // fail the Nth allocation (1-based); 0: never

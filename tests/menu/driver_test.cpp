@@ -33,6 +33,39 @@ TEST_F(DriverTest, EachChoiceEndsWithItsNumber) {
     }
 }
 
+// Enter chooses the option under the bar whatever its hotkey character:
+// shared with an earlier option, or one no key types.
+TEST_F(DriverTest, EnterChoosesTheOptionUnderTheBar) {
+    std::string items;
+    for (int i = 1; i <= 10; ++i) items += "option,Item " + std::to_string(i) + "\n";
+    const std::string ten = ":menu\n" + items;
+    const std::string twins = ":menu\noption,Save,s\noption,Send,s\noption,Quit\n";
+    const std::string high = ":menu\noption,\x82t\xE9,1\noption,Next\n";
+    const std::string wide = ":menu\nwindow,w\noption,Save,s\noption,Send,s\noption,Stop,s\n";
+    struct Case {
+        const std::string& menu;
+        std::initializer_list<int> keys;
+        int code;
+    } cases[] = {
+        {ten, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 3},
+        {ten, {KEY_END, KEY_ENTER}, 10},
+        {ten, {'i'}, 1},
+        {twins, {KEY_DOWN, KEY_ENTER}, 2},
+        {twins, {KEY_DOWN, 's'}, 1},
+        {twins, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 3},
+        {high, {KEY_ENTER}, 1},
+        {high, {0x82, KEY_DOWN, KEY_ENTER}, 2},
+        {wide, {KEY_RIGHT, KEY_ENTER}, 2},
+        {wide, {KEY_LEFT, KEY_ENTER}, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SimResult r = run_menu(c.menu, c.keys);
+        EXPECT_TRUE(r.exited);
+        EXPECT_EQ(r.code, c.code) << c.menu;
+    }
+}
+
 TEST_F(DriverTest, AfterAChoiceTheScreenCursorAndBorderAreAsBefore) {
     sim_pattern();
     std::string before = sim_screen();
@@ -131,6 +164,23 @@ TEST_F(DriverErrorTest, AFileFoundNowhere) {
     expect_error({"B:\\NONE.MNU"}, "Couldn't Find B:\\NONE.MNU");
 }
 
+// Where case counts, names show as typed, only the last part of a path
+// counts for the dot, and the name is tried as typed once its ".mnu" file
+// is nowhere; the message names what was looked for.
+TEST_F(DriverErrorTest, FileNamesWhereCaseCounts) {
+    sim.names_fold_case = false;
+    sim.dir_sep = '/';
+    sim.path_sep = ':';
+    expect_error({"Main"}, "Couldn't Find Main.mnu");
+    expect_error({"./menus/Main"}, "Couldn't Find ./menus/Main.mnu");
+    expect_error({"menus.d/main"}, "Couldn't Find menus.d/main.mnu");
+    expect_error({"main.MNU"}, "Couldn't Find main.MNU");
+    sim.files["gen"] = "no block here\n";
+    expect_error({"gen"}, "Menu Format Error in gen");
+    sim.files["t.mnu"] = "option,A\n";
+    expect_error({"t"}, "Menu Format Error in t.mnu");
+}
+
 TEST_F(DriverErrorTest, ALongMessageIsCutToTheScreen) {
     expect_error({std::string(100, 'n')}, "Couldn't Find " + std::string(61, 'N'));
     // A name longer than any the program can open.
@@ -150,6 +200,7 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
         const char* path;
         const char* found_at;
         std::vector<std::string> tried;
+        bool fold_case = true;   // false: POSIX file names
     } cases[] = {
         {{"main"}, ';', '\\', nullptr, "main.mnu", {"main.mnu"}},
         {{"main"}, ';', '\\', "C:\\DOS;D:\\MENUS", "D:\\MENUS\\main.mnu",
@@ -164,11 +215,19 @@ TEST_F(DriverTest, FileNamesAndThePathSearch) {
         {{"menus.d\\main"}, ';', '\\', nullptr, "menus.d\\main", {"menus.d\\main"}},
         {{"main."}, ';', '\\', nullptr, "main.", {"main."}},
         {{"main.txt", "other", "third"}, ';', '\\', nullptr, "main.txt", {"main.txt"}},
+        // Names where case counts.
+        {{"./menus/main"}, ':', '/', nullptr, "./menus/main.mnu", {"./menus/main.mnu"}, false},
+        {{"menus.d/main"}, ':', '/', nullptr, "menus.d/main.mnu", {"menus.d/main.mnu"}, false},
+        {{"/dev/fd/63"}, ':', '/', nullptr, "/dev/fd/63", {"/dev/fd/63.mnu", "/dev/fd/63"}, false},
+        {{"gen"}, ':', '/', "/bin", "/bin/gen", {"gen.mnu", "/bin/gen.mnu", "gen", "/bin/gen"}, false},
+        {{"main"}, ':', '/', nullptr, "main.mnu", {"main.mnu"}, false},
+        {{"main.x"}, ':', '/', nullptr, "main.x", {"main.x"}, false},
     };
     for (const Case& c : cases) {
         SetUp();
         sim.path_sep = c.list_sep;
         sim.dir_sep = c.dir_sep;
+        sim.names_fold_case = c.fold_case;
         if (c.path != nullptr) sim.env["PATH"] = c.path;
         // One option in the :MENU block, two in the :OTHER block.
         sim.files[c.found_at] = ":menu\noption,Go\n:end_menu\n:other\noption,Wrong\noption,Two\n";

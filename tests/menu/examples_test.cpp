@@ -54,6 +54,36 @@ TEST_F(ExampleTest, MainMenuChoices) {
     }
 }
 
+// The bar starts on Work, the countdown runs in the bottom frame line,
+// and ten seconds later Work is chosen; a key first stops it.
+TEST_F(ExampleTest, StartupMenuWithDefaultAndTimeout) {
+    sim.clock_step = 0;
+    load("startup.mnu");
+    ASSERT_TRUE(run({"startup"}, {sim_quiet_ms(3000)}).out_of_keys);
+    EXPECT_EQ(picture(9, 16, 30, 49),
+              "╔══════════════════╗\n"
+              "║   Good morning   ║\n"
+              "║ ──────────────── ║\n"
+              "║    Mail          ║\n"
+              "║    Work          ║\n"
+              "║    Backup        ║\n"
+              "║    Shut down     ║\n"
+              "╚════════ 7 ═══════╝\n");
+    // The bar on Work.
+    EXPECT_NE(sim_attr(13, 40), sim_attr(12, 40));
+    EXPECT_EQ(sim_attr(14, 40), sim_attr(12, 40));
+    struct Case {
+        std::initializer_list<int> keys;
+        int code;
+    } cases[] = {{{sim_quiet_ms(10000)}, 2}, {{KEY_DOWN, sim_quiet_ms(60000), KEY_ENTER}, 3}, {{'s'}, 4}};
+    for (const Case& c : cases) {
+        SetUp();
+        sim.clock_step = 0;
+        load("startup.mnu");
+        EXPECT_EQ(run({"startup"}, c.keys).code, c.code);
+    }
+}
+
 TEST_F(ExampleTest, NamedMenusInOneFile) {
     struct Case {
         std::vector<std::string> args;

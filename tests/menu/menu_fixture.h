@@ -46,25 +46,31 @@ protected:
 
     // Runs until the error box waits, checks its message, the beep and
     // the error colours; then runs again and closes it with Enter: exit
-    // code 0. Files and environment stay for the second run.
+    // code 0, and only now the message goes to plat_error_shown. Files,
+    // environment and the file-name rules stay for the second run.
     void expect_error(const std::vector<std::string>& args, const std::string& message) {
-        std::map<std::string, std::string> files = sim.files;
-        std::map<std::string, std::string> env = sim.env;
-        SetUp();
-        sim.files = files;
-        sim.env = env;
+        SimMachine kept = sim;
+        auto fresh = [&] {
+            SetUp();
+            sim.files = kept.files;
+            sim.env = kept.env;
+            sim.names_fold_case = kept.names_fold_case;
+            sim.dir_sep = kept.dir_sep;
+            sim.path_sep = kept.path_sep;
+        };
+        fresh();
         SimResult r = run(args);
         ASSERT_TRUE(r.out_of_keys) << message;
         EXPECT_EQ(error_text(), message);
         EXPECT_EQ(sim.out, "\a");
         EXPECT_EQ(sim_attr(11, 40), 0x4E);
         EXPECT_EQ(sim_attr(14, 39), 0x4F);
-        SetUp();
-        sim.files = files;
-        sim.env = env;
+        EXPECT_EQ(sim.errors, "");
+        fresh();
         r = run(args, {KEY_ENTER});
         EXPECT_TRUE(r.exited);
         EXPECT_EQ(r.code, 0) << message;
+        EXPECT_EQ(sim.errors, message + "\n");
     }
 
     // The text of the error box's message row, trimmed of the frame.

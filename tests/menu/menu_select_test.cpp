@@ -143,7 +143,7 @@ void choose_send() { chosen_item = 2; }
 std::string screen_in_action;
 void note_screen() { screen_in_action = std::string(reinterpret_cast<const char*>(sim.video), 4000); }
 
-TEST_F(MenuSelectTest, HotkeysInEitherCaseAndTheFirstOfTwoAlike) {
+TEST_F(MenuSelectTest, HotkeysInEitherCaseTheFirstOfTwoAlikeEnterTheCurrent) {
     static const Choice items[3] = {
         {"Save", 0, choose_save, nullptr},
         {"Send", 0, choose_send, nullptr},
@@ -158,8 +158,10 @@ TEST_F(MenuSelectTest, HotkeysInEitherCaseAndTheFirstOfTwoAlike) {
         {{'X'}, 0, 'X'},
         {{KEY_DOWN, KEY_DOWN, KEY_ENTER}, 0, 'X'},
         {{'s'}, 1, 0},
-        // Enter on Send chooses Save, the first item whose hotkey is S.
-        {{KEY_DOWN, KEY_ENTER}, 1, 0},
+        // A typed S chooses Save, the first item whose hotkey is S; Enter
+        // on Send chooses Send.
+        {{KEY_DOWN, 'S'}, 1, 0},
+        {{KEY_DOWN, KEY_ENTER}, 2, 0},
         {{'q', 'e', KEY_ESC}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -174,15 +176,16 @@ TEST_F(MenuSelectTest, HotkeysInEitherCaseAndTheFirstOfTwoAlike) {
     }
 }
 
-TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnCanNotBeChosen) {
+// Such a character can't be typed, but Enter on its item chooses it.
+TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnAreChosenByEnterOnly) {
     static const Choice items[2] = {
         {"\x82t\xE9", 0, nullptr, nullptr},
         {"Next", 0, nullptr, nullptr},
     };
-    sim_keys({KEY_ENTER, 0x82, 0x82 - 0x20, KEY_ESC});
+    sim_keys({0x82, 0x82 - 0x20, KEY_ENTER});
     static std::int16_t result;
     ASSERT_FALSE(sim_run([] { result = menu_select(2, items, 8, 40); }).out_of_keys);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 0x82);
     EXPECT_TRUE(sim.keys.empty());
 }
 

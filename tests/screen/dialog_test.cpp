@@ -93,16 +93,40 @@ TEST_F(DialogTest, ChoosingByKey) {
     }
 }
 
-TEST_F(DialogTest, SameHotkeyChoosesTheFirstButton) {
+// Two buttons with one hotkey character: the typed key chooses the first,
+// Enter the one under the bar, and Enter's result is its hotkey character
+// even where none can be typed.
+TEST_F(DialogTest, TypedHotkeyChoosesTheFirstButtonEnterTheCurrentOne) {
     static int chosen;
-    chosen = 0;
     static const Choice twins[2] = {
         {"Alpha", 0, [] { chosen = 1; }, nullptr},
         {"Apple", 0, [] { chosen = 2; }, nullptr},
     };
-    sim_keys({KEY_RIGHT, 13});
-    EXPECT_EQ(msg_box(13, 40, 2, twins, 1, one_line), 0);
-    EXPECT_EQ(chosen, 1);
+    static const Choice untypable[2] = {
+        {"\x82t\xE9", 0, nullptr, nullptr},
+        {"Next", 0, nullptr, nullptr},
+    };
+    struct Case {
+        const Choice* buttons;
+        std::vector<int> keys;
+        int chosen;
+        int result;
+    } cases[] = {
+        {twins, {'a'}, 1, 0},
+        {twins, {KEY_RIGHT, 'A'}, 1, 0},
+        {twins, {KEY_RIGHT, KEY_ENTER}, 2, 0},
+        {twins, {KEY_LEFT, KEY_LEFT, KEY_ENTER}, 1, 0},
+        {untypable, {0x82, KEY_ENTER}, 0, 0x82},
+        {untypable, {KEY_LEFT, KEY_ENTER}, 0, 'N'},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        chosen = 0;
+        for (int key : c.keys) sim_keys({key});
+        EXPECT_EQ(msg_box(13, 40, 2, c.buttons, 1, one_line), c.result) << c.keys.size();
+        EXPECT_EQ(chosen, c.chosen) << c.keys.size();
+        EXPECT_TRUE(sim.keys.empty());
+    }
 }
 
 TEST_F(DialogTest, ActionRunsAfterTheBoxHasClosed) {

@@ -69,9 +69,11 @@ TEST_F(DriverTest, InvalidSwitchBox) {
 )");
     EXPECT_EQ(sim_attr(11, 30), 0x4E);
     EXPECT_EQ(sim_attr(14, 39), 0x4F);
+    EXPECT_EQ(sim.errors, "");
 
     // Enter closes it: the screen is as before (no box was drawn), the
-    // cursor back where it started, shown again.
+    // cursor back where it started, shown again; the message goes on to
+    // the error line.
     SetUp();
     sim.cursor_row = 19;
     sim.cursor_col = 4;
@@ -83,6 +85,7 @@ TEST_F(DriverTest, InvalidSwitchBox) {
     EXPECT_EQ(sim.cursor_row, 19);
     EXPECT_EQ(sim.cursor_col, 4);
     EXPECT_EQ(sim.cursor_start, 6);
+    EXPECT_EQ(sim.errors, "Invalid Parameter!  /x\n");
 }
 
 // After /k the box puts the cursor back at its start-up place all the
@@ -137,6 +140,10 @@ TEST_F(DriverTest, LongRejectedArgumentIsCut) {
     EXPECT_EQ(sim_text(11, 3, 77), shown);
     EXPECT_EQ(sim_text(9, 1, 1), "┌");
     EXPECT_EQ(sim_text(9, 79, 80), "┐ ");
+    // The error line has it whole, as far as the message buffer holds it.
+    SetUp();
+    ASSERT_TRUE(run({arg}, {13}).exited);
+    EXPECT_EQ(sim.errors, "Invalid Parameter!  /x" + std::string(107, 'y') + "\n");
 }
 
 TEST_F(DriverTest, ErrorBoxOutOfMemoryEndsWithOne) {

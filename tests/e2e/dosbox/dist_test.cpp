@@ -57,7 +57,7 @@ TEST(DosDist, HoldsTheProgramsDocumentationAndExamplesUnder83Names) {
     const auto& files = zip_files();
     for (const char* name : {"KORVEN.EXE", "ZT.EXE", "README.TXT", "KORVEN.TXT", "ZT.TXT",
                              "LICENSE.TXT", "KORVEN.LSM", "MAIN.MNU", "TOOLS.MNU", "LETTERS.MNU",
-                             "MAIN.BAT", "ASK.BAT"})
+                             "STARTUP.MNU", "MAIN.BAT", "ASK.BAT"})
         EXPECT_EQ(files.count(name), 1u) << name << " is missing";
     for (const auto& [name, contents] : files) {
         EXPECT_TRUE(is_8_3(name)) << name;

@@ -81,6 +81,47 @@ TEST(DosKorven, InputFromNulLeavesTheKeysToTheKeyboard) {
     EXPECT_EQ(r.exit_code("RC.TXT"), 4);
 }
 
+// KORVEN on the menu file MENU.MNU with the keys of the KEYFEED line; the
+// exit code lands in RC.TXT, a snapshot in SNAP.BIN.
+DosResult run_menu_file(const std::string& menu, const std::string& keys) {
+    DosRun run;
+    run.files["MENU.MNU"] = menu;
+    run.batch = {keys, "KORVEN MENU", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"};
+    return run_in_dosbox(run);
+}
+
+// A menu with default and timeout lines: the bar starts on the default,
+// the countdown shows in the frame from the BIOS tick count, and at zero
+// the option under the bar is chosen without a key.
+TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
+    DosResult r = run_menu_file(
+        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n",
+        keys_line({"S"}));
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 3);
+    DosScreen menu = r.screen("SNAP.BIN");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.text(15, 34, 46), "╚════ 2 ════╝");
+    EXPECT_EQ(menu.attrs(14, 36, 36), "39");   // the bar on Send
+}
+
+// The first key stops the countdown: the second Down comes after the
+// time would have run out (and chosen Print), and Enter after it chooses.
+TEST(DosKorven, TheFirstKeyStopsTheCountdown) {
+    DosResult r = run_menu_file(":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ntimeout,2\r\n",
+                                keys_line({"Down", "Down", "Enter"}, 25));
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 3);
+}
+
+// Enter chooses the option under the bar, though an earlier option has
+// the same hotkey character.
+TEST(DosKorven, EnterChoosesTheOptionUnderTheBar) {
+    DosResult r = run_menu_file(":menu\r\noption,Save,s\r\noption,Send,s\r\n", keys_line({"Down", "Enter"}));
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+}
+
 TEST(DosKorven, FindsTheMenuFileOnPath) {
     DosRun run;
     run.files["MENUS\\WORK.MNU"] = MAIN_MENU;

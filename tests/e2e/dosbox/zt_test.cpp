@@ -58,6 +58,17 @@ TEST(DosZt, InputFromNulLeavesTheKeysToTheKeyboard) {
     EXPECT_TRUE(r.screen("AFTER.BIN").shows("Bye"));
 }
 
+// A timed query: the countdown in the box's bottom frame line, and at zero
+// the default key's answer; the frame is whole again afterwards.
+TEST(DosZt, TimedQueryEndsWithTheDefaultKey) {
+    DosResult r = run_zt("/w2 /dN /qYN Hello", {"S"});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+    EXPECT_EQ(r.screen("SNAP.BIN").text(15, 35, 45), "╚═══ 2 ═══╝");
+    expect_hello_box(r.screen("AFTER.BIN"));
+    expect_cursor_as_before(r.screen("AFTER.BIN"));
+}
+
 // The pause ends by the clock; the beep goes to standard output, so it
 // lands in a redirected file.
 TEST(DosZt, PausesAndBeepsThroughStandardOutput) {

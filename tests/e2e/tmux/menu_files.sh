@@ -1,8 +1,10 @@
-# A menu file that is not a regular file (a folder, a FIFO, a device) is
-# one that is not there: korven looks on along PATH and, finding nothing,
-# beeps and shows "Couldn't Find"; it never waits on a FIFO's writer nor
-# reads a device's endless bytes. Found further along PATH, the real file
-# is read.
+# A folder or a device is no menu file: korven looks on along PATH and,
+# finding nothing, beeps and shows "Couldn't Find"; it never reads a
+# device's endless bytes. A pipe is one: a FIFO without a writer reads as
+# empty at once (no wait), and `korven <(command)` reads the command's
+# output. ".mnu" goes to a last path part without a dot, and a name whose
+# ".mnu" file is nowhere is tried as typed. Found further along PATH, the
+# real file is read.
 . "$(dirname "$0")/lib.sh"
 
 # A korven that hangs all the same does not outlive the test.
@@ -19,9 +21,29 @@ while IFS='|' read -r name message; do
     expect_eq "status of korven $name" "$(status)" 0
     expect_eq "beep of korven $name" "$(od -An -c "$WORK/out" | tr -d ' ')" '\a'
 done <<'CASES'
-x|Couldn't Find X.MNU
-f|Couldn't Find F.MNU
-zero|Couldn't Find ZERO.MNU
+x|Couldn't Find x.mnu
+f|Menu Format Error in f.mnu
+zero|Couldn't Find zero.mnu
+CASES
+
+# Menus found by the file-name rules, and menus through pipes: keys p
+# choose option 2 of each.
+mkdir "$WORK/sub" "$WORK/sub.d"
+cp "$FIXTURES/main.mnu" "$WORK/sub/main.mnu"
+cp "$FIXTURES/main.mnu" "$WORK/sub.d/main.mnu"
+cp "$FIXTURES/main.mnu" "$WORK/plain"
+mkfifo "$WORK/piped"
+while IFS='|' read -r what command; do
+    start_pane 80 25 "$command"
+    wait_for "Send mail"
+    keys p
+    expect_eq "status of $what" "$(status)" 2
+done <<CASES
+a dot only in the folder's name|'$KORVEN' ./sub/main
+a dot in a folder's name|'$KORVEN' sub.d/main
+a name without its .mnu file|'$KORVEN' plain
+a FIFO with a writer|cat '$FIXTURES/main.mnu' > piped & '$KORVEN' piped
+process substitution|bash -c "'$KORVEN' <(cat '$FIXTURES/main.mnu')"
 CASES
 
 # A folder of the menu's name in the current directory does not hide the

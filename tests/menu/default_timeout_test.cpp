@@ -1,0 +1,132 @@
+// The default and timeout lines of a menu block: where the bar starts,
+// the countdown in the frame on the simulated clock (only the queued quiet
+// times move it), and the first key that ends it.
+#include "menu_fixture.h"
+
+namespace {
+
+class DefaultTimeoutTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        sim.clock_step = 0;
+    }
+};
+
+const std::string OPTIONS = "option,Edit\noption,Print\noption,Send\noption,Quit\n";
+
+// The option Enter chooses, by the default line.
+TEST_F(DefaultTimeoutTest, TheDefaultLinePutsTheBar) {
+    struct Case {
+        std::string lines;   // inside the block, before the options
+        int code;
+    } cases[] = {
+        {"default,3\n", 3},
+        {"DEFAULT,4\n", 4},
+        {"default,03\n", 3},
+        {"default, 2\n", 2},            // blanks before the field, as window fields
+        {"default,s\n", 3},             // a hotkey character, either case
+        {"default,Q\n", 4},
+        {"default,2\ndefault,3\n", 3},  // the last line counts
+        {"default,3x\n", 3},            // leading digits, as window fields take them
+        // Fields that name no option: the first.
+        {"default,0\n", 1},
+        {"default,5\n", 1},
+        {"default,27\n", 1},
+        {"default,100\n", 1},
+        {"default,z\n", 1},
+        {"default,ab\n", 1},
+        {"default\n", 1},
+        {"default,\n", 1},
+        {"default,-1\n", 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SimResult r = run_menu(":menu\n" + c.lines + OPTIONS, {KEY_ENTER});
+        EXPECT_TRUE(r.exited) << c.lines;
+        EXPECT_EQ(r.code, c.code) << c.lines;
+    }
+}
+
+TEST_F(DefaultTimeoutTest, TheDefaultCountsAfterTheOptionsAndAgainAfterEsc) {
+    // After the options; moves go on from there; Esc shows the menu again
+    // on the default.
+    SimResult r = run_menu(":menu\n" + OPTIONS + "default,3\n", {KEY_DOWN, KEY_ENTER});
+    EXPECT_EQ(r.code, 4);
+    r = run_menu(":menu\n" + OPTIONS + "default,3\n", {KEY_DOWN, KEY_ESC, KEY_ENTER});
+    EXPECT_EQ(r.code, 3);
+    // Outside the block, or in a block not shown: no default.
+    r = run_menu("default,3\n:menu\n" + OPTIONS + ":end_menu\ndefault,2\n", {KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
+    sim.files["t.mnu"] = ":menu\n" + OPTIONS + "default,4\n:end_menu\n:other\noption,A\noption,B\n";
+    r = run({"t.mnu", "other"}, {KEY_ENTER});
+    EXPECT_EQ(r.code, 1);
+    // With letter prefixes the hotkey is the option's letter.
+    r = run_menu(":menu\nwindow,l\n" + OPTIONS + "default,c\n", {KEY_ENTER});
+    EXPECT_EQ(r.code, 3);
+}
+
+const std::string TIMED = ":menu\ntimeout,5\ndefault,2\n" + OPTIONS;
+
+TEST_F(DefaultTimeoutTest, TheCountdownShowsInTheFrame) {
+    ASSERT_TRUE(run_menu(TIMED).out_of_keys);
+    // The frame of the four options, rows 11 to 16, columns 34 to 46, the
+    // bar on Print; the count on the bottom line in the frame's colour.
+    EXPECT_EQ(picture(11, 16, 34, 46),
+              "╔═══════════╗\n"
+              "║   Edit    ║\n"
+              "║   Print   ║\n"
+              "║   Send    ║\n"
+              "║   Quit    ║\n"
+              "╚════ 5 ════╝\n");
+    EXPECT_EQ(sim_attrs(16, 39, 41), "1E 1E 1E");
+    EXPECT_EQ(sim_attr(13, 39), 0x39);
+    SetUp();
+    ASSERT_TRUE(run_menu(TIMED, {sim_quiet_ms(3200)}).out_of_keys);
+    EXPECT_EQ(sim_text(16, 34, 46), "╚════ 2 ════╝");
+}
+
+TEST_F(DefaultTimeoutTest, AtZeroTheOptionUnderTheBarIsChosen) {
+    struct Case {
+        std::string menu;
+        std::initializer_list<int> keys;
+        int code;
+    } cases[] = {
+        {TIMED, {sim_quiet_ms(5000)}, 2},
+        {TIMED, {sim_quiet_ms(4000), sim_quiet_ms(1000)}, 2},
+        {":menu\ntimeout,1\n" + OPTIONS, {sim_quiet_ms(1000)}, 1},
+        {":menu\ntimeout, 9999\n" + OPTIONS, {sim_quiet_ms(9999000)}, 1},
+        // The first key ends the countdown for good: a move, a key that
+        // does nothing, Esc that shows the menu again.
+        {TIMED, {sim_quiet_ms(1000), KEY_DOWN, sim_quiet_ms(60000), KEY_ENTER}, 3},
+        {TIMED, {'z', sim_quiet_ms(60000), KEY_ENTER}, 2},
+        {TIMED, {sim_quiet_ms(4999), KEY_ESC, sim_quiet_ms(60000), KEY_ENTER}, 2},
+        {TIMED, {KEY_F1, sim_quiet_ms(60000), 'q'}, 4},
+        // Esc ends a menu whose Esc may end it, before the time is up.
+        {":menu\nwindow,~\ntimeout,5\n" + OPTIONS, {sim_quiet_ms(2000), KEY_ESC}, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SimResult r = run_menu(c.menu, c.keys);
+        EXPECT_TRUE(r.exited) << c.menu;
+        EXPECT_EQ(r.code, c.code) << c.menu;
+    }
+}
+
+// Bad timeout fields mean no countdown: the menu waits for a key.
+TEST_F(DefaultTimeoutTest, ABadTimeoutIsNone) {
+    for (const char* line : {"timeout,0", "timeout,10000", "timeout,x", "timeout", "timeout,-5"}) {
+        SetUp();
+        SimResult r = run_menu(":menu\n" + std::string(line) + "\n" + OPTIONS, {sim_quiet_ms(20000000)});
+        EXPECT_TRUE(r.out_of_keys) << line;
+        EXPECT_EQ(sim_text(16, 34, 46), "╚═══════════╝") << line;
+    }
+}
+
+// The countdown of a menu in two columns with a title and a shadow.
+TEST_F(DefaultTimeoutTest, TheCountdownOfAWideMenu) {
+    ASSERT_TRUE(run_menu(":menu\nwindow,w,s\ntitle,Main\ntimeout,30\n" + OPTIONS).out_of_keys);
+    EXPECT_EQ(sim_text(15, 29, 53), "╚═════════ 30 ══════════╝");
+}
+
+}  // namespace
