@@ -156,6 +156,21 @@ std::int16_t find_item(const Choice* items, std::int16_t n, std::int16_t key) {
     return -1;
 }
 
+// A mouse event as a key: a click on an item puts the bar there and
+// chooses it as Enter does, the wheel moves the bar, and anything else
+// stands for no key (0).
+std::int16_t mouse_key(const MenuLayout& m, std::int16_t* current) {
+    if (kbd_mouse.kind == MOUSE_WHEEL_UP) return KEY_UP;
+    if (kbd_mouse.kind == MOUSE_WHEEL_DOWN) return KEY_DOWN;
+    for (std::int16_t i = 0; i < m.n; ++i) {
+        if (kbd_clicked(m.row[i], m.col[i], 1, static_cast<std::int16_t>(m.width - 2))) {
+            *current = i;
+            return KEY_ENTER;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
@@ -170,16 +185,17 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
     for (;;) {
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
-        std::int16_t key = kbd_getkey();
+        std::int16_t key = kbd_getkey(true);
         while (key == KEY_F1) {
             if (item.help != nullptr) item.help();
-            key = kbd_getkey();
+            key = kbd_getkey(true);
         }
+        if (key == KEY_MOUSE) key = mouse_key(m, &current);
         bool search = key >= 32 && key <= 127;
         if (key == KEY_ENTER) {
             // Enter types the current item's hotkey character, as a signed
             // byte: one from 128 up matches nothing.
-            key = static_cast<signed char>(item.label[item.hotkey]);
+            key = static_cast<signed char>(items[current].label[items[current].hotkey]);
             search = true;
         }
         win_close(bar);

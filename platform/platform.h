@@ -67,6 +67,26 @@ std::uint8_t plat_console_read();
 // and the program carries on.
 void plat_set_break_handler(void (*handler)());
 
+// ---- Mouse -----------------------------------------------------------------
+
+// One mouse event, on a text cell counted from 0 as the BIOS counts.
+struct PlatMouse {
+    std::uint8_t kind;  // MOUSE_CLICK, MOUSE_WHEEL_UP or MOUSE_WHEEL_DOWN
+    std::uint8_t row, col;
+};
+constexpr std::uint8_t MOUSE_CLICK = 1;       // the left button went down
+constexpr std::uint8_t MOUSE_WHEEL_UP = 2;
+constexpr std::uint8_t MOUSE_WHEEL_DOWN = 3;
+
+// The mouse reports only while on is true: a menu or a dialog box waits
+// for a key. With no mouse (no driver, a terminal that does not report)
+// nothing happens. Off, no event comes, and no mouse cursor stands in
+// video memory, so that saving and restoring cells stays exact.
+void plat_mouse_wait(bool on);
+// Takes the next event into *event; false when none waits, the mouse is
+// off, or there is none.
+bool plat_mouse_read(PlatMouse* event);
+
 // ---- Process ---------------------------------------------------------------
 
 std::int16_t plat_argc();                      // arguments after the program name

@@ -60,13 +60,27 @@ void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey, st
     cell_recolor(row, static_cast<std::int16_t>(col + hotkey), attr);
 }
 
-std::int16_t kbd_getkey() {
-    while (!plat_key_waiting()) {
+PlatMouse kbd_mouse;
+
+std::int16_t kbd_getkey(bool mouse) {
+    plat_mouse_wait(mouse);
+    bool clicked;
+    while (!(clicked = plat_mouse_read(&kbd_mouse)) && !plat_key_waiting()) {
     }
+    plat_mouse_wait(false);
+    if (clicked) return KEY_MOUSE;
     std::uint16_t key = plat_read_key();
     std::uint8_t ch = static_cast<std::uint8_t>(key & 0xFF);
     if (ch != 0) return ch;
     return static_cast<std::int16_t>(256 + (key >> 8));
+}
+
+bool kbd_clicked(std::int16_t top, std::int16_t left, std::int16_t rows, std::int16_t cols) {
+    // Unsigned: a cell above or left of the rectangle is far outside it.
+    std::uint16_t down = static_cast<std::uint16_t>(kbd_mouse.row + 1 - top);
+    std::uint16_t across = static_cast<std::uint16_t>(kbd_mouse.col + 1 - left);
+    return kbd_mouse.kind == MOUSE_CLICK && down < static_cast<std::uint16_t>(rows) &&
+           across < static_cast<std::uint16_t>(cols);
 }
 
 void kbd_flush() {

@@ -159,6 +159,12 @@ std::uint8_t plat_console_read() {
     if (ch == 0) console_scan = key >> 8;
     return ch;
 }
+// The mouse mode reaches the terminal with the frame that the key wait
+// shows anyway.
+void plat_mouse_wait(bool on) { session_mouse(on); }
+bool plat_mouse_read(PlatMouse* event) {
+    return session_take_mouse(&event->kind, &event->row, &event->col);
+}
 // Ctrl-C arrives as a key (the terminal's signal keys are off), so there
 // is no break to handle.
 void plat_set_break_handler(void (*)()) {}

@@ -21,6 +21,9 @@ constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a cursor query
 constexpr char ENTER_ALTERNATE[] = "\x1b[?1049h";
 constexpr char LEAVE_ALTERNATE[] = "\x1b[?1049l";
 constexpr char NO_WRAP[] = "\x1b[?7l";
+// Clicks and the wheel (1000), reported in the SGR form (1006).
+constexpr char MOUSE_ON[] = "\x1b[?1000h\x1b[?1006h";
+constexpr char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1000l";
 
 TermView view;         // the screen in use
 TermView normal_view;  // the normal screen's, while a window is on the alternate one
@@ -34,6 +37,13 @@ bool hung_up = false;            // the terminal has gone: no more input
 std::string pending;             // input bytes not decoded yet
 std::uint32_t pending_since = 0;
 std::deque<std::uint16_t> keys;
+
+struct MouseEvent {
+    std::uint8_t kind, row, col;
+};
+bool mouse_wanted = false;  // the program's wish
+bool mouse_shown = false;   // what the terminal was last told
+std::deque<MouseEvent> mouse_events;
 
 // Where the terminal's cursor stood at the start (0-based), and the canvas
 // cell that stands for it.
@@ -50,6 +60,7 @@ std::string after_exit;
 // Colours, wrapping, the screen and the cursor as the terminal had them.
 std::string restore_bytes(bool show_cursor = true) {
     std::string s = "\x1b[0m\x1b[?7h";
+    if (mouse_shown) s += MOUSE_OFF;
     if (on_alternate) s += LEAVE_ALTERNATE;
     return show_cursor ? s + "\x1b[?25h" : s;
 }
@@ -169,9 +180,20 @@ void put_cursor(bool visible, std::string& out) {
     render_cursor(view, row, col, visible, out);
 }
 
+// The terminal's mouse mode to the program's wish; the restore bytes,
+// which a signal writes, follow it.
+void sync_mouse(std::string& out) {
+    if (mouse_wanted == mouse_shown) return;
+    out += mouse_wanted ? MOUSE_ON : MOUSE_OFF;
+    mouse_shown = mouse_wanted;
+    if (!mouse_shown) mouse_events.clear();
+    tty_set_restore(signal_restore_bytes());
+}
+
 void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
+    sync_mouse(out);
     render_changes(view, canvas.cells, out);
     put_cursor((canvas.cursor_start & 0x20) == 0, out);
 }
@@ -195,9 +217,19 @@ void redraw_after_continue() {
     std::string out = NO_WRAP;
     if (on_alternate) out += ENTER_ALTERNATE;
     tty_write(out);
+    mouse_shown = false;  // the stop turned it off; the frame turns it on again
     view.attr = -1;
     view.cursor_visible = true;  // the restore bytes showed it
     redraw_after_resize();
+}
+
+// A report while the program listens, on a cell of the canvas.
+void take_mouse(const DecodedInput& d) {
+    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
+    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
+        return;
+    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
+                            static_cast<std::uint8_t>(col)});
 }
 
 void decode_pending(bool more_coming) {
@@ -207,6 +239,7 @@ void decode_pending(bool more_coming) {
         pending.erase(0, static_cast<std::size_t>(d.used));
         pending_since = tty_now_ms();
         if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+        if (d.kind == DecodedInput::MOUSE) take_mouse(d);
     }
 }
 
@@ -286,7 +319,7 @@ bool session_await_key(int timeout_ms) {
     for (;;) {
         decode_pending(true);
         if (!keys.empty()) return true;
-        if (hung_up) return false;
+        if (hung_up || (timeout_ms >= 0 && !mouse_events.empty())) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
         if (!pending.empty()) {
@@ -321,6 +354,18 @@ bool session_await_key(int timeout_ms) {
 }
 
 bool session_hung_up() { return hung_up; }
+
+void session_mouse(bool on) { mouse_wanted = on; }
+
+bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col) {
+    if (!mouse_wanted || mouse_events.empty()) return false;
+    MouseEvent e = mouse_events.front();
+    mouse_events.pop_front();
+    *kind = e.kind;
+    *row = e.row;
+    *col = e.col;
+    return true;
+}
 
 void session_after_exit(char ch) { after_exit += ch; }
 

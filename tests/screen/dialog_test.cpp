@@ -184,4 +184,29 @@ TEST_F(DialogTest, OutOfMemoryForTheWorkingLists) {
     EXPECT_EQ(sim.out, "Not enough memory to open window\n");
 }
 
+// A click on a button presses it; a click anywhere else (the box, its
+// text, the gap between buttons, outside) does nothing. The buttons'
+// frames span rows 13-15: Yes 28-34, No 36-41, Cancel 43-52.
+TEST_F(DialogTest, MouseClickPressesTheButtonUnderIt) {
+    struct Case {
+        int row, col;
+        std::int16_t expected;  // 'Y' after the key typed last: the click did nothing
+    };
+    const Case cases[] = {{14, 37, 'N'}, {13, 28, 'Y'}, {15, 52, 'C'}, {14, 41, 'N'},
+                          {14, 35, 'Y'}, {14, 42, 'Y'}, {12, 37, 'Y'}, {16, 37, 'Y'},
+                          {11, 40, 'Y'}, {14, 27, 'Y'}, {14, 53, 'Y'}, {1, 1, 'Y'}};
+    for (const Case& c : cases) {
+        SetUp();
+        sim_pattern();
+        std::string before = sim_screen();
+        sim_mouse(MOUSE_CLICK, c.row, c.col);
+        sim_mouse(MOUSE_WHEEL_DOWN, 14, 37);  // the wheel presses nothing
+        sim_keys({'y'});
+        EXPECT_EQ(ask_three(), c.expected) << c.row << "," << c.col;
+        EXPECT_EQ(sim_changes_since(before), "");
+        EXPECT_FALSE(sim.mouse_on);
+        EXPECT_EQ(sim.keys.size(), c.expected == 'Y' ? 0u : 2u) << c.row << "," << c.col;
+    }
+}
+
 }  // namespace
