@@ -30,6 +30,10 @@ std::uint16_t plat_read_char_attr();
 // 09h: count cells from the cursor on; the cursor does not move.
 void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count);
 void plat_set_border(std::uint8_t color);                           // 0Bh, BH = 0
+// The display shows no colour, only what a monochrome display makes of an
+// attribute: 70h reverse video, 0Fh bright, 07h normal. A program then
+// picks those for the parts it sets apart (the bar, the hotkeys).
+bool plat_monochrome();
 
 // ---- CGA registers, BIOS data area, interrupt flag -------------------------
 

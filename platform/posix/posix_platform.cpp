@@ -87,6 +87,7 @@ void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t coun
 }
 // The area outside the canvas is the terminal's own, black.
 void plat_set_border(std::uint8_t) {}
+bool plat_monochrome() { return session_monochrome(); }
 
 // ---- Ports, BIOS data, interrupts: nothing behind them here ----------------
 

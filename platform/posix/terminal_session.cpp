@@ -255,11 +255,15 @@ void take_hang_up() {
 
 bool session_utf8() { return utf8_input; }
 
+bool session_monochrome() { return view.mono; }
+
 bool session_start() {
     if (!tty_open()) return false;
     utf8_input = locale_is_utf8();
     view.utf8 = utf8_input;
     view.truecolor = colorterm_is_truecolor();
+    const char* no_color = std::getenv("NO_COLOR");
+    view.mono = no_color != nullptr && no_color[0] != '\0';
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         canvas.cells[2 * i] = ' ';
         canvas.cells[2 * i + 1] = 0x07;

@@ -21,6 +21,9 @@ bool session_start();
 // The terminal speaks UTF-8 (the locale says so).
 bool session_utf8();
 
+// NO_COLOR is set (and not empty): the terminal shows no colour.
+bool session_monochrome();
+
 // Notes that the program wrote bytes of the canvas from offset on.
 void session_touch(std::uint16_t offset, std::uint32_t bytes);
 

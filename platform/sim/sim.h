@@ -45,6 +45,7 @@ struct SimMachine {
     std::uint8_t cursor_row = 0, cursor_col = 0;   // 0-based, as the BIOS
     std::uint8_t cursor_start = 6, cursor_end = 7;
     int border = -1;                        // -1: never set
+    bool monochrome = false;
 
     // Ports and the interrupt flag, in order.
     std::vector<SimPortEvent> ports;
