@@ -197,9 +197,11 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
     for (int row = 0; row < CANVAS_ROWS; ++row) {
         int term_row = view.origin_row + row;
         if (term_row >= view.rows) break;
+        if (term_row < 0) continue;
         for (int col = 0; col < CANVAS_COLS; ++col) {
             int term_col = view.origin_col + col;
             if (term_col >= view.cols) break;
+            if (term_col < 0) continue;
             int cell = row * CANVAS_COLS + col;
             if (!needs_drawing(view, canvas, cell)) continue;
             if (!hid_cursor && view.cursor_visible) {
@@ -243,6 +245,8 @@ void render_cursor(TermView& view, int row, int col, bool visible, std::string& 
         int term_row = view.origin_row + row, term_col = view.origin_col + col;
         if (term_row >= view.rows) term_row = view.rows - 1;
         if (term_col >= view.cols) term_col = view.cols - 1;
+        if (term_row < 0) term_row = 0;
+        if (term_col < 0) term_col = 0;
         if (term_row != view.cursor_row || term_col != view.cursor_col) {
             out += move_to(view, term_row, term_col);
             view.cursor_row = term_row;

@@ -20,7 +20,8 @@ struct TermView {
     // show it (reverse video, bright, underlined, blinking); see mono_attr.
     bool mono = false;
     // The terminal's size, and where the canvas's top left cell stands
-    // on it (0-based). Canvas cells outside the terminal are not drawn.
+    // on it (0-based; negative when the canvas starts above or left of
+    // the terminal). Canvas cells outside the terminal are not drawn.
     int rows = CANVAS_ROWS, cols = CANVAS_COLS;
     int origin_row = 0, origin_col = 0;
     // Per canvas cell: what the terminal shows there, whether that is

@@ -79,6 +79,45 @@ std::string signal_restore_bytes() {
     return s + "\x1b[?25h";
 }
 
+// Where the canvas starts along one side of a terminal smaller than it:
+// the drawn cells first .. last stay where they are if they are whole on
+// the terminal; otherwise they are centred on it when they fit, or start
+// at its edge when they do not. The canvas never leaves a gap at an edge.
+int follow_along(int origin, int size, int canvas_size, int first, int last) {
+    if (size >= canvas_size || first > last) return origin;
+    if (first + origin >= 0 && last + origin < size) return origin;
+    int length = last - first + 1;
+    int placed = length <= size ? (size - length) / 2 - first : -first;
+    if (placed > 0) placed = 0;
+    if (placed < size - canvas_size) placed = size - canvas_size;
+    return placed;
+}
+
+// On the alternate screen, which the program owns, the canvas follows what
+// is drawn on it (every cell but black blanks): a menu or a box is whole
+// on a terminal smaller than 80 x 25 whenever it fits. It moves only when
+// the drawing does not fit where it stands, so it stays put while a menu
+// is open, and on the common 80 x 24 it stays at the top. True when it moved.
+bool follow_drawing() {
+    if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
+    int top = CANVAS_ROWS, bottom = -1, left = CANVAS_COLS, right = -1;
+    for (int i = 0; i < CANVAS_CELLS; ++i) {
+        std::uint8_t ch = canvas.cells[2 * i], attr = canvas.cells[2 * i + 1];
+        if ((ch == ' ' || ch == 0) && (attr & 0x70) == 0) continue;
+        int row = i / CANVAS_COLS, col = i % CANVAS_COLS;
+        if (row < top) top = row;
+        bottom = row;
+        if (col < left) left = col;
+        if (col > right) right = col;
+    }
+    int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, top, bottom);
+    int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, left, right);
+    if (row == view.origin_row && col == view.origin_col) return false;
+    view.origin_row = row;
+    view.origin_col = col;
+    return true;
+}
+
 void place_canvas() {
     int rows = CANVAS_ROWS, cols = CANVAS_COLS;
     tty_size(&rows, &cols);
@@ -87,6 +126,7 @@ void place_canvas() {
     bool centred = program_style.alternate_screen;
     view.origin_row = centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0;
     view.origin_col = centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0;
+    follow_drawing();
 }
 
 bool locale_is_utf8() {
@@ -194,6 +234,11 @@ void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
     sync_mouse(out);
+    if (follow_drawing()) {
+        // Everything shown moves: the terminal is cleared and drawn anew.
+        view.cursor_row = view.cursor_col = -1;
+        render_clear(view, out);
+    }
     render_changes(view, canvas.cells, out);
     put_cursor((canvas.cursor_start & 0x20) == 0, out);
 }

@@ -223,6 +223,35 @@ TEST(TermView, ASmallTerminalClipsTheCanvas) {
     EXPECT_EQ(out, "");
 }
 
+// A canvas that starts above and left of a small terminal: only its part
+// on the terminal is drawn, in its place there, and the cursor stays on it.
+TEST(TermView, ACanvasAboveAndLeftOfTheTerminal) {
+    std::string out;
+    TermView v = cleared_view(out, 10, 30);
+    v.origin_row = -5;
+    v.origin_col = -20;
+    TermModel model(10, 30);
+    model.feed(out);
+    Frame f;
+    f.put(4, 25, 'A', 0x1E);   // above the terminal
+    f.put(7, 19, 'B', 0x1E);   // left of it
+    f.put(5, 20, 'C', 0x1E);   // its top left cell
+    f.put(14, 49, 'D', 0x4F);  // its bottom right cell
+    f.put(15, 49, 'E', 0x1E);  // below it
+    out.clear();
+    render_changes(v, f.cells, out);
+    render_cursor(v, 0, 0, true, out);
+    model.feed(out);
+    EXPECT_EQ(model.at(0, 0), (ModelCell{'C', 0x1E}));
+    EXPECT_EQ(model.at(9, 29), (ModelCell{'D', 0x4F}));
+    int drawn = 0;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 30; ++c) drawn += model.at(r, c).ch != ' ';
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(model.scrolls + model.wraps + model.unknown, 0);
+    EXPECT_EQ(model.row * 100 + model.col, 0);
+}
+
 TEST(TermView, AsciiFramesWithoutUtf8) {
     std::string out;
     TermView v = cleared_view(out);
