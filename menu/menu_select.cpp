@@ -156,18 +156,17 @@ std::int16_t find_item(const Choice* items, std::int16_t n, std::int16_t key) {
     return -1;
 }
 
-// A mouse event as a key: a click on an item puts the bar there and
-// chooses it as Enter does, the wheel moves the bar, and anything else
-// stands for no key (0).
-std::int16_t mouse_key(const MenuLayout& m, std::int16_t* current) {
+// What a click on item i stands for: CLICKED + i.
+constexpr std::int16_t CLICKED = 1024;
+
+// A mouse event as a key: the wheel moves the bar, a click on an item is
+// CLICKED + its index, and anything else stands for no key (0).
+std::int16_t mouse_key(const MenuLayout& m) {
     if (kbd_mouse.kind == MOUSE_WHEEL_UP) return KEY_UP;
     if (kbd_mouse.kind == MOUSE_WHEEL_DOWN) return KEY_DOWN;
-    for (std::int16_t i = 0; i < m.n; ++i) {
-        if (kbd_clicked(m.row[i], m.col[i], 1, static_cast<std::int16_t>(m.width - 2))) {
-            *current = i;
-            return KEY_ENTER;
-        }
-    }
+    for (std::int16_t i = 0; i < m.n; ++i)
+        if (kbd_clicked(m.row[i], m.col[i], 1, static_cast<std::int16_t>(m.width - 2)))
+            return static_cast<std::int16_t>(CLICKED + i);
     return 0;
 }
 
@@ -190,7 +189,12 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             if (item.help != nullptr) item.help();
             key = kbd_getkey(true);
         }
-        if (key == KEY_MOUSE) key = mouse_key(m, &current);
+        if (key == KEY_MOUSE) key = mouse_key(m);
+        if (key >= CLICKED) {
+            // The bar goes to the clicked item, which Enter then chooses.
+            current = static_cast<std::int16_t>(key - CLICKED);
+            key = KEY_ENTER;
+        }
         bool search = key >= 32 && key <= 127;
         if (key == KEY_ENTER) {
             // Enter types the current item's hotkey character, as a signed
