@@ -8,6 +8,15 @@ mouse_modes() { t display -p -t e2e '#{mouse_standard_flag},#{mouse_sgr_flag}'; 
 # send_bytes TEXT: TEXT (printf escapes) as the terminal's input, byte by byte.
 send_bytes() { keys -H $(printf "$1" | od -An -tx1); }
 
+# click_on TEXT: a click with the left button on the first character of
+# TEXT where the pane shows it (columns counted in characters: the frame's
+# glyphs are one character each, however many bytes).
+click_on() {
+    at=$(screen | sed 's/[^ -~]/#/g' | awk -v text="$1" 'index($0, text) { print index($0, text) ";" NR; exit }')
+    [ -n "$at" ] || fail "no '$1' to click on"
+    send_bytes "\033[<0;${at}M"
+}
+
 expect_mouse_off() {
     expect_eq "mouse mode after $1" "$(mouse_modes)" "0,0"
 }
@@ -61,3 +70,16 @@ sleep 0.2
 expect_eq "mouse mode during zt's pause" "$(mouse_modes)" "0,0"
 keys x
 expect_eq "status after the pause" "$(status)" 0
+
+# examples/tools.sh, by the mouse alone: Disk tools, Copy a floppy, then
+# Exit in the start menu again.
+start_pane 80 25 "KORVEN='$KORVEN' sh '$EXAMPLES/tools.sh' > said"
+wait_for "Disk tools"
+click_on "Disk tools"
+wait_for "Copy a floppy"
+click_on "Copy a floppy"
+wait_for "Games"
+click_on "Exit"
+expect_eq "status of tools.sh" "$(status)" 0
+expect_eq "what tools.sh said" "$(cat "$WORK/said")" "disk: option 3"
+expect_mouse_off "tools.sh"
