@@ -52,6 +52,22 @@ kill -TERM "$(cat "$WORK/pid")"
 expect_eq "status after SIGTERM" "$(status)" 143
 expect_mouse_off "SIGTERM"
 
+# Stopped by SIGTSTP, korven leaves the shell a terminal without mouse
+# reporting; continued with fg, the menu has the mouse again.
+start_pane 80 25 "set -m; sh -c 'echo \$\$ > pid; exec \"\$@\"' sh '$KORVEN' '$FIXTURES/main.mnu'; echo \$? > stopped; while [ ! -e go ]; do sleep 0.02; done; fg"
+wait_for "Send mail"
+kill -TSTP "$(cat "$WORK/pid")"
+for _ in $(seq 100); do [ -s "$WORK/stopped" ] && break; sleep 0.05; done
+expect_eq "korven stopped" "$(cat "$WORK/stopped")" 148
+expect_mouse_off "the stop"
+touch "$WORK/go"
+wait_for "Send mail"
+sleep 0.2
+expect_eq "mouse mode after fg" "$(mouse_modes)" "1,1"
+send_bytes '\033[<0;35;13M'
+expect_eq "status after fg and a click" "$(status)" 2
+expect_mouse_off "the end after fg"
+
 # zt's error box takes a click on OK (rows 13-15 around column 40); zt's
 # pause for a key is no menu and does not turn the mouse on.
 start_pane 80 25 "'$ZT' /x 'Some text'"
