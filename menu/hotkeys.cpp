@@ -1,5 +1,6 @@
 #include "hotkeys.h"
 
+#include "../platform/platform.h"
 #include "../screen/colors.h"
 #include "../screen/text.h"
 #include "driver.h"
@@ -192,6 +193,13 @@ void align_labels(std::int16_t n, std::int16_t widest) {
 
 void set_menu_attrs() {
     const WindowSettings& s = window_settings;
+    if (plat_monochrome()) {
+        // Normal text; the title and the hotkeys bright, the bar reversed.
+        box_attr = option_attr = 0x07;
+        title_attr = hotkey_attr = 0x0F;
+        bar_attr = 0x70;
+        return;
+    }
     title_attr = make_attr(s.title_color, s.back_color);
     box_attr = make_attr(s.frame_color, s.back_color);
     hotkey_attr = make_attr(s.hotkey_color, s.back_color);

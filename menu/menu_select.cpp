@@ -153,6 +153,20 @@ std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     }
 }
 
+// What a click on item i stands for: CLICKED + i.
+constexpr std::int16_t CLICKED = 1024;
+
+// A mouse event as a key: the wheel moves the bar, a click on an item is
+// CLICKED + its index, and anything else stands for no key (0).
+std::int16_t mouse_key(const MenuLayout& m) {
+    if (kbd_mouse.kind == MOUSE_WHEEL_UP) return KEY_UP;
+    if (kbd_mouse.kind == MOUSE_WHEEL_DOWN) return KEY_DOWN;
+    for (std::int16_t i = 0; i < m.n; ++i)
+        if (kbd_clicked(m.row[i], m.col[i], 1, static_cast<std::int16_t>(m.width - 2)))
+            return static_cast<std::int16_t>(CLICKED + i);
+    return 0;
+}
+
 }  // namespace
 
 std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key) {
@@ -175,19 +189,26 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
     for (;;) {
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
-        std::int16_t key = countdown_key(&countdown);
+        std::int16_t key = countdown_key(&countdown, true);
         menu_timeout = 0;
         if (key == KEY_NONE) key = KEY_ENTER;   // the countdown ran out
         while (key == KEY_F1) {
             if (item.help != nullptr) item.help();
-            key = kbd_getkey();
+            key = kbd_getkey(true);
+        }
+        if (key == KEY_MOUSE) key = mouse_key(m);
+        if (key >= CLICKED) {
+            // The bar goes to the clicked item, which Enter then chooses.
+            current = static_cast<std::int16_t>(key - CLICKED);
+            key = KEY_ENTER;
         }
         win_close(bar);
 
         std::int16_t chosen = -1;
         if (key == KEY_ENTER) {
-            // The item under the bar, whatever its hotkey character.
-            key = static_cast<std::uint8_t>(up_char(item.label[item.hotkey]));
+            // The item under the bar (a click has just put it there),
+            // whatever its hotkey character.
+            key = static_cast<std::uint8_t>(up_char(items[current].label[items[current].hotkey]));
             chosen = current;
         } else if (key >= 32 && key <= 127) {
             key = up_char(static_cast<char>(key));

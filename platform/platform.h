@@ -30,6 +30,10 @@ std::uint16_t plat_read_char_attr();
 // 09h: count cells from the cursor on; the cursor does not move.
 void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t count);
 void plat_set_border(std::uint8_t color);                           // 0Bh, BH = 0
+// The display shows no colour, only what a monochrome display makes of an
+// attribute: 70h reverse video, 0Fh bright, 07h normal. A program then
+// picks those for the parts it sets apart (the bar, the hotkeys).
+bool plat_monochrome();
 
 // ---- CGA registers, BIOS data area, interrupt flag -------------------------
 
@@ -66,6 +70,26 @@ std::uint8_t plat_console_read();
 // INT 21h 25h for vector 23h: on Ctrl-Break or Ctrl-C the handler runs
 // and the program carries on.
 void plat_set_break_handler(void (*handler)());
+
+// ---- Mouse -----------------------------------------------------------------
+
+// One mouse event, on a text cell counted from 0 as the BIOS counts.
+struct PlatMouse {
+    std::uint8_t kind;  // MOUSE_CLICK, MOUSE_WHEEL_UP or MOUSE_WHEEL_DOWN
+    std::uint8_t row, col;
+};
+constexpr std::uint8_t MOUSE_CLICK = 1;       // the left button went down
+constexpr std::uint8_t MOUSE_WHEEL_UP = 2;
+constexpr std::uint8_t MOUSE_WHEEL_DOWN = 3;
+
+// The mouse reports only while on is true: a menu or a dialog box waits
+// for a key. With no mouse (no driver, a terminal that does not report)
+// nothing happens. Off, no event comes, and no mouse cursor stands in
+// video memory, so that saving and restoring cells stays exact.
+void plat_mouse_wait(bool on);
+// Takes the next event into *event; false when none waits, the mouse is
+// off, or there is none.
+bool plat_mouse_read(PlatMouse* event);
 
 // ---- Process ---------------------------------------------------------------
 

@@ -24,15 +24,15 @@ void show_count(const Countdown& c, std::int16_t seconds) {
 
 }  // namespace
 
-std::int16_t countdown_key(Countdown* c) {
-    if (c->seconds <= 0) return kbd_getkey();
+std::int16_t countdown_key(Countdown* c, bool mouse) {
+    if (c->seconds <= 0) return kbd_getkey(mouse);
     // Each second's end counts from the start, so the count does not drift.
     std::uint32_t second = plat_timer_ms();
     std::int16_t key;
     do {
         show_count(*c, c->seconds);
         second += 1000;
-        key = kbd_getkey_until(second);
+        key = kbd_getkey_until(second, mouse);
     } while (key == KEY_NONE && --c->seconds > 0);
     c->seconds = 0;
     show_count(*c, 0);

@@ -19,5 +19,5 @@ struct Countdown {
 // fit between the corners is not shown. Returns the key, or KEY_NONE once
 // the count has run out. Either way the countdown is then over for good
 // (seconds 0) and the line is whole again; without a count this is
-// kbd_getkey.
-std::int16_t countdown_key(Countdown* c);
+// kbd_getkey; mouse as there.
+std::int16_t countdown_key(Countdown* c, bool mouse = false);

@@ -60,21 +60,46 @@ void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey, st
     cell_recolor(row, static_cast<std::int16_t>(col + hotkey), attr);
 }
 
-std::int16_t kbd_getkey() {
-    while (!plat_key_waiting()) {
+PlatMouse kbd_mouse;
+
+namespace {
+
+// The time is looked at first: a wait whose deadline has passed (a count
+// catching up) ends at once. Without a deadline the wait ends only with a
+// key or a mouse event.
+std::int16_t wait_key(bool mouse, bool timed, std::uint32_t deadline) {
+    plat_mouse_wait(mouse);
+    bool clicked = false;
+    bool waiting = true;
+    while (!(timed && static_cast<std::int32_t>(plat_timer_ms() - deadline) >= 0)) {
+        if ((clicked = plat_mouse_read(&kbd_mouse)) || plat_key_waiting()) {
+            waiting = false;
+            break;
+        }
     }
+    plat_mouse_wait(false);
+    if (waiting) return KEY_NONE;
+    if (clicked) return KEY_MOUSE;
     std::uint16_t key = plat_read_key();
     std::uint8_t ch = static_cast<std::uint8_t>(key & 0xFF);
     if (ch != 0) return ch;
     return static_cast<std::int16_t>(256 + (key >> 8));
 }
 
-// The time is looked at first: a wait whose deadline has passed (a count
-// catching up) ends at once.
-std::int16_t kbd_getkey_until(std::uint32_t deadline) {
-    while (static_cast<std::int32_t>(plat_timer_ms() - deadline) < 0)
-        if (plat_key_waiting()) return kbd_getkey();
-    return KEY_NONE;
+}  // namespace
+
+std::int16_t kbd_getkey(bool mouse) { return wait_key(mouse, false, 0); }
+
+std::int16_t kbd_getkey_until(std::uint32_t deadline, bool mouse) {
+    return wait_key(mouse, true, deadline);
+}
+
+bool kbd_clicked(std::int16_t top, std::int16_t left, std::int16_t rows, std::int16_t cols) {
+    // Unsigned: a cell above or left of the rectangle is far outside it.
+    std::uint16_t down = static_cast<std::uint16_t>(kbd_mouse.row + 1 - top);
+    std::uint16_t across = static_cast<std::uint16_t>(kbd_mouse.col + 1 - left);
+    return kbd_mouse.kind == MOUSE_CLICK && down < static_cast<std::uint16_t>(rows) &&
+           across < static_cast<std::uint16_t>(cols);
 }
 
 void kbd_flush() {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "../platform/platform.h"
+
 // Key codes: a character 1-255, or 256 + the BIOS scan code.
 constexpr std::int16_t KEY_NONE = 0;   // no key came before a deadline
 constexpr std::int16_t KEY_ENTER = 13;
@@ -14,6 +16,8 @@ constexpr std::int16_t KEY_LEFT = 256 + 0x4B;
 constexpr std::int16_t KEY_RIGHT = 256 + 0x4D;
 constexpr std::int16_t KEY_END = 256 + 0x4F;
 constexpr std::int16_t KEY_DOWN = 256 + 0x50;
+// Not a key: a mouse event, which kbd_mouse holds.
+constexpr std::int16_t KEY_MOUSE = 512;
 
 // The start line that hides the cursor.
 constexpr std::int16_t CURSOR_HIDDEN_START = 0x20;
@@ -36,10 +40,18 @@ void cell_recolor(std::int16_t row, std::int16_t col, std::int16_t attr);
 void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey,
                      std::int16_t attr, const char* text);
 
-std::int16_t kbd_getkey();
+// The event of the last KEY_MOUSE.
+extern PlatMouse kbd_mouse;
+
+// Waits for a key. With mouse true (a menu or a dialog box) the mouse
+// reports meanwhile, and an event of it ends the wait as KEY_MOUSE.
+std::int16_t kbd_getkey(bool mouse = false);
 // kbd_getkey, but only until plat_timer_ms reaches deadline: KEY_NONE when
 // no key came by then.
-std::int16_t kbd_getkey_until(std::uint32_t deadline);
+std::int16_t kbd_getkey_until(std::uint32_t deadline, bool mouse = false);
+// kbd_mouse is a click on one of the cells from (top, left), 1-based,
+// rows high and cols wide.
+bool kbd_clicked(std::int16_t top, std::int16_t left, std::int16_t rows, std::int16_t cols);
 void kbd_flush();
 // Installed as the Ctrl-Break handler: the program carries on.
 void break_handler();

@@ -43,6 +43,16 @@ std::int16_t hotkey_key(const Choice& c) {
     return up_char(static_cast<char>(ch));
 }
 
+// The button under a mouse click; -1 for none.
+std::int16_t clicked_button(std::int16_t bottom, std::int16_t count, const Choice* buttons,
+                            const std::int16_t* button_col) {
+    for (std::int16_t i = 0; i < count; ++i) {
+        if (kbd_clicked(static_cast<std::int16_t>(bottom - 3), button_col[i], 3, label_width(buttons[i])))
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_count,
@@ -90,7 +100,14 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
     std::int16_t chosen = -1;
     std::int16_t key = 0;
     while (chosen < 0) {
-        key = kbd_getkey();
+        key = kbd_getkey(true);
+        if (key == KEY_MOUSE) {
+            // A click on a button is Enter on it.
+            std::int16_t clicked = clicked_button(bottom, button_count, buttons, button_col);
+            if (clicked < 0) continue;
+            current = clicked;
+            key = KEY_ENTER;
+        }
         if (key == KEY_ENTER) {
             // The button under the bar, whatever its hotkey character.
             const Choice& c = buttons[current];

@@ -30,6 +30,7 @@ extern "C" {
 void bios_video(Registers* r);     // INT 10h
 void bios_keyboard(Registers* r);  // INT 16h
 void dos_call(Registers* r);       // INT 21h
+void mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
 }
 
 // ---- Far memory (far_memory.cpp) -------------------------------------------

@@ -41,6 +41,7 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/timer.cpp
   ${DOS_DIR}/files.cpp
   ${DOS_DIR}/keyboard.cpp
+  ${DOS_DIR}/mouse.cpp
   ${DOS_DIR}/video.cpp
   ${DOS_DIR}/far_memory.cpp
   ${DOS_DIR}/registers.cpp

@@ -42,5 +42,6 @@
         INTERRUPT bios_video, 0x10
         INTERRUPT bios_keyboard, 0x16
         INTERRUPT dos_call, 0x21
+        INTERRUPT mouse_call, 0x33
 
         .section .note.GNU-stack, "", @progbits

@@ -74,6 +74,10 @@ void plat_set_border(std::uint8_t color) {
     bios_video(call_registers(0x0B00, color));
 }
 
+// A monochrome card still shows the programs' colours its own way, as it
+// always has.
+bool plat_monochrome() { return false; }
+
 std::uint8_t plat_in_port(std::uint16_t port) {
     std::uint8_t value;
     asm volatile("inb %w1, %0" : "=a"(value) : "d"(port));

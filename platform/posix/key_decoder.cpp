@@ -1,6 +1,7 @@
 #include "key_decoder.h"
 
 #include "../common/cp437.h"
+#include "../platform.h"
 
 namespace {
 
@@ -21,6 +22,27 @@ DecodedInput scan_key(int used, std::uint8_t scan) {
     return scan == 0 ? ignored(used) : key(used, static_cast<std::uint16_t>(scan << 8));
 }
 DecodedInput esc_key() { return key(1, 27); }
+
+// A mouse report's button value: the left button's press and the wheel's
+// steps, whatever modifier keys were held; anything else stands for nothing.
+DecodedInput mouse_report(int used, int button, bool press, int col, int row) {
+    constexpr int MODIFIERS = 4 | 8 | 16, MOTION = 32;
+    button &= ~MODIFIERS;
+    std::uint8_t kind = 0;
+    if (button == 0 && press) kind = MOUSE_CLICK;
+    if (button == 64) kind = MOUSE_WHEEL_UP;
+    if (button == 65) kind = MOUSE_WHEEL_DOWN;
+    if (kind == 0 || (button & MOTION) || row < 1 || col < 1) return ignored(used);
+    return {DecodedInput::MOUSE, used, kind, row, col};
+}
+
+// Pre: in starts with ESC [ M. Three bytes follow, each 32 + a value.
+DecodedInput decode_x10_mouse(const char* in, std::size_t len, bool more_coming) {
+    if (len < 6) return more_coming ? need_more() : ignored(static_cast<int>(len));
+    auto value = [in](int i) { return static_cast<unsigned char>(in[i]) - 32; };
+    int button = value(3);
+    return mouse_report(6, button, (button & 3) != 3, value(4), value(5));
+}
 
 // The letter that ends ESC [ ... or ESC O ...: cursor keys, Home, End and
 // the VT100 function keys F1-F4.
@@ -66,14 +88,15 @@ DecodedInput decode_csi(const char* in, std::size_t len, bool more_coming) {
         if (c >= 'A' && c <= 'E') return scan_key(4, static_cast<std::uint8_t>(SCAN_F1 + c - 'A'));
         return esc_key();
     }
-    int params[2] = {0, 0};
+    if (in[2] == 'M') return decode_x10_mouse(in, len, more_coming);
+    int params[3] = {0, 0, 0};
     int count = 0;
     for (std::size_t i = 2; i < len; ++i) {
         unsigned char c = static_cast<unsigned char>(in[i]);
         int used = static_cast<int>(i + 1);
         if (c >= '0' && c <= '9') {
             if (count == 0) count = 1;
-            if (count <= 2 && params[count - 1] < 10000)
+            if (count <= 3 && params[count - 1] < 10000)
                 params[count - 1] = params[count - 1] * 10 + (c - '0');
         } else if (c == ';') {
             count = count == 0 ? 2 : count + 1;
@@ -82,6 +105,8 @@ DecodedInput decode_csi(const char* in, std::size_t len, bool more_coming) {
         } else if (c >= 0x40 && c <= 0x7E) {
             if (c == '~') return scan_key(used, scan_of_number(params[0]));
             if (c == 'R' && count >= 2) return {DecodedInput::CURSOR_REPORT, used, 0, params[0], params[1]};
+            if ((c == 'M' || c == 'm') && in[2] == '<')
+                return mouse_report(used, params[0], c == 'M', params[1], params[2]);
             return scan_key(used, scan_of_letter(static_cast<char>(c)));
         } else {
             return esc_key();  // not a sequence after all

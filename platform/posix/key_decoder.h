@@ -12,6 +12,8 @@ struct DecodedInput {
         KEY,            // a key: bios holds scan code * 256 + character
         IGNORED,        // a sequence or byte that stands for no PC key
         CURSOR_REPORT,  // the terminal's answer to ESC [ 6 n: row, col
+        MOUSE,          // a press of the left button or a wheel step at row,
+                        // col: bios holds MOUSE_CLICK, MOUSE_WHEEL_UP or _DOWN
     };
     Kind kind;
     int used;           // bytes taken; 0 with NEED_MORE
@@ -19,6 +21,10 @@ struct DecodedInput {
     int row, col;       // 1-based, as the terminal reports them
 };
 
+// Mouse reports come in the SGR form (ESC [ < button ; col ; row M, m for
+// a release) and the older one (ESC [ M and three bytes of 32 + value);
+// releases, moves and the other buttons are IGNORED.
+//
 // Decodes the first key of the len bytes at in. With more_coming false
 // (no more bytes arrived within the Esc wait) an unfinished sequence is
 // taken as it stands: a lone ESC is the Esc key. With utf8 false, bytes of

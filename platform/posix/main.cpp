@@ -2,6 +2,7 @@
 // terminal, then the program. Compiled into each executable beside its
 // ProgramStyle.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::fputs(program_style.version_text, stdout);
+        return 0;
+    }
+    // A dumb terminal moves no cursor and shows no colour: it is no screen
+    // to draw on, and gets the same end as no terminal at all.
+    const char* term = std::getenv("TERM");
+    if (term != nullptr && std::strcmp(term, "dumb") == 0) {
+        std::fprintf(stderr, "%s: TERM=dumb: this terminal cannot show a screen\n", program_style.name);
         return 0;
     }
     if (!session_start()) {

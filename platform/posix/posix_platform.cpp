@@ -88,6 +88,7 @@ void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t coun
 }
 // The area outside the canvas is the terminal's own, black.
 void plat_set_border(std::uint8_t) {}
+bool plat_monochrome() { return session_monochrome(); }
 
 // ---- Ports, BIOS data, interrupts: nothing behind them here ----------------
 
@@ -160,6 +161,12 @@ std::uint8_t plat_console_read() {
     std::uint8_t ch = static_cast<std::uint8_t>(key & 0xFF);
     if (ch == 0) console_scan = key >> 8;
     return ch;
+}
+// The mouse mode reaches the terminal with the frame that the key wait
+// shows anyway.
+void plat_mouse_wait(bool on) { session_mouse(on); }
+bool plat_mouse_read(PlatMouse* event) {
+    return session_take_mouse(&event->kind, &event->row, &event->col);
 }
 // Ctrl-C arrives as a key (the terminal's signal keys are off), so there
 // is no break to handle.

@@ -15,6 +15,11 @@ const std::uint32_t vga_rgb[16] = {
 
 constexpr int FG_MASK = 0x0F, BG_MASK = 0x70, BLINK = 0x80;
 
+// How light each of the 16 colours looks (0.30 R + 0.59 G + 0.11 B of the
+// palette above).
+const std::uint8_t lightness[16] = {0, 19, 100, 119, 51, 70, 101, 170,
+                                    85, 103, 184, 203, 135, 154, 235, 255};
+
 bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' '; }
 
 // Two cells look the same: equal, or both blanks on the same background
@@ -47,7 +52,7 @@ void append_color(const TermView& view, std::string& out, int color, bool backgr
 void set_attr(TermView& view, int attr, bool blank, std::string& out) {
     int from = view.attr;
     if (from == attr) return;
-    if (from < 0) {
+    if (from < 0 || view.mono) {
         out += "\x1b[";
         out += sgr_of_attr(view, attr);
         out += 'm';
@@ -112,6 +117,20 @@ void append_glyph(const TermView& view, std::uint8_t ch, std::string& out) {
 
 std::size_t glyph_bytes(const TermView& view, std::uint8_t ch) {
     return view.utf8 ? cp437_to_utf8(ch).size() : 1;
+}
+
+// The canvas as a monochrome view shows it: each cell's attribute in
+// monochrome terms, hidden text as blanks.
+const std::uint8_t* mono_canvas(const std::uint8_t* canvas) {
+    static std::uint8_t cells[CANVAS_BYTES];
+    for (int i = 0; i < CANVAS_BYTES; i += 2) {
+        int attr = mono_attr(canvas[i + 1]);
+        cells[i] = attr < 0 ? ' ' : canvas[i];
+        // Hidden text shows its background: light grey is the reverse one.
+        if (attr < 0) attr = (canvas[i + 1] & BG_MASK) == BG_MASK ? 0x70 : 0x07;
+        cells[i + 1] = static_cast<std::uint8_t>(attr);
+    }
+    return cells;
 }
 
 bool needs_drawing(const TermView& view, const std::uint8_t* canvas, int cell) {
@@ -187,7 +206,22 @@ bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, 
 
 }  // namespace
 
+int mono_attr(int attr) {
+    int fg = attr & FG_MASK, bg = (attr & BG_MASK) >> 4;
+    if (fg == bg) return -1;
+    int shown = lightness[bg] > lightness[fg] ? 0x70 : ((fg & 7) == 1 && bg == 0 ? 0x01 : 0x07);
+    return shown | (fg > 8 ? 8 : 0) | (attr & BLINK);  // dark grey is not bright
+}
+
 std::string sgr_of_attr(const TermView& view, int attr) {
+    if (view.mono) {
+        std::string s = "0";
+        if (attr & BG_MASK) s += ";7";
+        if (attr & 8) s += ";1";
+        if ((attr & 7) == 1 && !(attr & BG_MASK)) s += ";4";
+        if (attr & BLINK) s += ";5";
+        return s;
+    }
     std::string s = "0;";
     append_color(view, s, attr & FG_MASK, false);
     s += ';';
@@ -197,13 +231,16 @@ std::string sgr_of_attr(const TermView& view, int attr) {
 }
 
 void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out) {
+    if (view.mono) canvas = mono_canvas(canvas);
     bool hid_cursor = false;
     for (int row = 0; row < CANVAS_ROWS; ++row) {
         int term_row = view.origin_row + row;
         if (term_row >= view.rows) break;
+        if (term_row < 0) continue;
         for (int col = 0; col < CANVAS_COLS; ++col) {
             int term_col = view.origin_col + col;
             if (term_col >= view.cols) break;
+            if (term_col < 0) continue;
             int cell = row * CANVAS_COLS + col;
             if (!needs_drawing(view, canvas, cell)) continue;
             if (!hid_cursor && view.cursor_visible) {
@@ -259,6 +296,8 @@ void render_cursor(TermView& view, int row, int col, bool visible, std::string& 
         int term_row = view.origin_row + row, term_col = view.origin_col + col;
         if (term_row >= view.rows) term_row = view.rows - 1;
         if (term_col >= view.cols) term_col = view.cols - 1;
+        if (term_row < 0) term_row = 0;
+        if (term_col < 0) term_col = 0;
         if (term_row != view.cursor_row || term_col != view.cursor_col) {
             out += move_to(view, term_row, term_col);
             view.cursor_row = term_row;

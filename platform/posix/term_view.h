@@ -16,8 +16,12 @@ struct TermView {
     // colours or 24-bit colour with the VGA palette.
     bool utf8 = true;
     bool truecolor = false;
+    // No colour at all: each attribute shows as a monochrome display would
+    // show it (reverse video, bright, underlined, blinking); see mono_attr.
+    bool mono = false;
     // The terminal's size, and where the canvas's top left cell stands
-    // on it (0-based). Canvas cells outside the terminal are not drawn.
+    // on it (0-based; negative when the canvas starts above or left of
+    // the terminal). Canvas cells outside the terminal are not drawn.
     int rows = CANVAS_ROWS, cols = CANVAS_COLS;
     int origin_row = 0, origin_col = 0;
     // Per canvas cell: what the terminal shows there, whether that is
@@ -43,6 +47,13 @@ void render_clear(TermView& view, std::string& out);
 // Puts the terminal cursor on canvas cell (row, col) and shows it, or
 // hides it. A cell off the terminal goes to the nearest one on it.
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out);
+
+// The attribute a monochrome view shows for attr, in the monochrome
+// display's own terms: 70h reverse video (the background is lighter than
+// the text), else 07h, or 01h underlined for blue text on black; 08h
+// bright text (9-15), 80h blinking. Text in its own background's colour is
+// hidden (-1).
+int mono_attr(int attr);
 
 // The SGR parameters that set an attribute in full (for tests and the
 // exit path).

@@ -21,6 +21,9 @@ constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a cursor query
 constexpr char ENTER_ALTERNATE[] = "\x1b[?1049h";
 constexpr char LEAVE_ALTERNATE[] = "\x1b[?1049l";
 constexpr char NO_WRAP[] = "\x1b[?7l";
+// Clicks and the wheel (1000), reported in the SGR form (1006).
+constexpr char MOUSE_ON[] = "\x1b[?1000h\x1b[?1006h";
+constexpr char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1000l";
 
 TermView view;         // the screen in use
 TermView normal_view;  // the normal screen's, while a window is on the alternate one
@@ -34,6 +37,13 @@ bool hung_up = false;            // the terminal has gone: no more input
 std::string pending;             // input bytes not decoded yet
 std::uint32_t pending_since = 0;
 std::deque<std::uint16_t> keys;
+
+struct MouseEvent {
+    std::uint8_t kind, row, col;
+};
+bool mouse_wanted = false;  // the program's wish
+bool mouse_shown = false;   // what the terminal was last told
+std::deque<MouseEvent> mouse_events;
 
 // Where the terminal's cursor stood at the start (0-based), and the canvas
 // cell that stands for it.
@@ -51,6 +61,7 @@ std::string errors_after_exit;   // for standard error, once the terminal is bac
 // Colours, wrapping, the screen and the cursor as the terminal had them.
 std::string restore_bytes(bool show_cursor = true) {
     std::string s = "\x1b[0m\x1b[?7h";
+    if (mouse_shown) s += MOUSE_OFF;
     if (on_alternate) s += LEAVE_ALTERNATE;
     return show_cursor ? s + "\x1b[?25h" : s;
 }
@@ -69,6 +80,45 @@ std::string signal_restore_bytes() {
     return s + "\x1b[?25h";
 }
 
+// Where the canvas starts along one side of a terminal smaller than it:
+// the drawn cells first .. last stay where they are if they are whole on
+// the terminal; otherwise they are centred on it when they fit, or start
+// at its edge when they do not. The canvas never leaves a gap at an edge.
+int follow_along(int origin, int size, int canvas_size, int first, int last) {
+    if (size >= canvas_size || first > last) return origin;
+    if (first + origin >= 0 && last + origin < size) return origin;
+    int length = last - first + 1;
+    int placed = length <= size ? (size - length) / 2 - first : -first;
+    if (placed > 0) placed = 0;
+    if (placed < size - canvas_size) placed = size - canvas_size;
+    return placed;
+}
+
+// On the alternate screen, which the program owns, the canvas follows what
+// is drawn on it (every cell but black blanks): a menu or a box is whole
+// on a terminal smaller than 80 x 25 whenever it fits. It moves only when
+// the drawing does not fit where it stands, so it stays put while a menu
+// is open, and on the common 80 x 24 it stays at the top. True when it moved.
+bool follow_drawing() {
+    if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
+    int top = CANVAS_ROWS, bottom = -1, left = CANVAS_COLS, right = -1;
+    for (int i = 0; i < CANVAS_CELLS; ++i) {
+        std::uint8_t ch = canvas.cells[2 * i], attr = canvas.cells[2 * i + 1];
+        if ((ch == ' ' || ch == 0) && (attr & 0x70) == 0) continue;
+        int row = i / CANVAS_COLS, col = i % CANVAS_COLS;
+        if (row < top) top = row;
+        bottom = row;
+        if (col < left) left = col;
+        if (col > right) right = col;
+    }
+    int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, top, bottom);
+    int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, left, right);
+    if (row == view.origin_row && col == view.origin_col) return false;
+    view.origin_row = row;
+    view.origin_col = col;
+    return true;
+}
+
 void place_canvas() {
     int rows = CANVAS_ROWS, cols = CANVAS_COLS;
     tty_size(&rows, &cols);
@@ -77,6 +127,7 @@ void place_canvas() {
     bool centred = program_style.alternate_screen;
     view.origin_row = centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0;
     view.origin_col = centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0;
+    follow_drawing();
 }
 
 bool locale_is_utf8() {
@@ -181,9 +232,25 @@ void put_cursor(bool visible, std::string& out) {
     render_cursor(view, row, col, visible, out);
 }
 
+// The terminal's mouse mode to the program's wish; the restore bytes,
+// which a signal writes, follow it.
+void sync_mouse(std::string& out) {
+    if (mouse_wanted == mouse_shown) return;
+    out += mouse_wanted ? MOUSE_ON : MOUSE_OFF;
+    mouse_shown = mouse_wanted;
+    if (!mouse_shown) mouse_events.clear();
+    tty_set_restore(signal_restore_bytes());
+}
+
 void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
+    sync_mouse(out);
+    if (follow_drawing()) {
+        // Everything shown moves: the terminal is cleared and drawn anew.
+        view.cursor_row = view.cursor_col = -1;
+        render_clear(view, out);
+    }
     render_changes(view, canvas.cells, out);
     put_cursor((canvas.cursor_start & 0x20) == 0, out);
 }
@@ -207,9 +274,19 @@ void redraw_after_continue() {
     std::string out = NO_WRAP;
     if (on_alternate) out += ENTER_ALTERNATE;
     tty_write(out);
+    mouse_shown = false;  // the stop turned it off; the frame turns it on again
     view.attr = -1;
     view.cursor_visible = true;  // the restore bytes showed it
     redraw_after_resize();
+}
+
+// A report while the program listens, on a cell of the canvas.
+void take_mouse(const DecodedInput& d) {
+    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
+    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
+        return;
+    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
+                            static_cast<std::uint8_t>(col)});
 }
 
 void decode_pending(bool more_coming) {
@@ -219,6 +296,7 @@ void decode_pending(bool more_coming) {
         pending.erase(0, static_cast<std::size_t>(d.used));
         pending_since = tty_now_ms();
         if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+        if (d.kind == DecodedInput::MOUSE) take_mouse(d);
     }
 }
 
@@ -234,11 +312,15 @@ void take_hang_up() {
 
 bool session_utf8() { return utf8_input; }
 
+bool session_monochrome() { return view.mono; }
+
 bool session_start() {
     if (!tty_open()) return false;
     utf8_input = locale_is_utf8();
     view.utf8 = utf8_input;
     view.truecolor = colorterm_is_truecolor();
+    const char* no_color = std::getenv("NO_COLOR");
+    view.mono = no_color != nullptr && no_color[0] != '\0';
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         canvas.cells[2 * i] = ' ';
         canvas.cells[2 * i + 1] = 0x07;
@@ -298,7 +380,7 @@ bool session_await_key(int timeout_ms) {
     for (;;) {
         decode_pending(true);
         if (!keys.empty()) return true;
-        if (hung_up) return false;
+        if (hung_up || (timeout_ms >= 0 && !mouse_events.empty())) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
         if (!pending.empty()) {
@@ -333,6 +415,18 @@ bool session_await_key(int timeout_ms) {
 }
 
 bool session_hung_up() { return hung_up; }
+
+void session_mouse(bool on) { mouse_wanted = on; }
+
+bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col) {
+    if (!mouse_wanted || mouse_events.empty()) return false;
+    MouseEvent e = mouse_events.front();
+    mouse_events.pop_front();
+    *kind = e.kind;
+    *row = e.row;
+    *col = e.col;
+    return true;
+}
 
 void session_after_exit(char ch) { after_exit += ch; }
 void session_error_after_exit(const std::string& line) { errors_after_exit += line; }

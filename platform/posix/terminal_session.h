@@ -22,6 +22,9 @@ bool session_start();
 // The terminal speaks UTF-8 (the locale says so).
 bool session_utf8();
 
+// NO_COLOR is set (and not empty): the terminal shows no colour.
+bool session_monochrome();
+
 // Notes that the program wrote bytes of the canvas from offset on.
 void session_touch(std::uint16_t offset, std::uint32_t bytes);
 
@@ -34,7 +37,8 @@ void session_saving_cells();
 void session_present();
 
 // Waits up to timeout_ms (-1: no limit, 0: only what has arrived) for a
-// key; true when one is queued. When the terminal goes, an Esc is queued;
+// key; true when one is queued. A limited wait ends early, with false, once
+// a mouse event is queued. When the terminal goes, an Esc is queued;
 // after that it no longer waits, and gives false once the keys run out.
 bool session_await_key(int timeout_ms);
 // The terminal has gone: no key will come any more.
@@ -44,6 +48,15 @@ bool session_hung_up();
 bool session_input_pending();
 // The next queued key as the BIOS gives it: scan code * 256 + character.
 std::uint16_t session_take_key();
+
+// Mouse reports (xterm's, clicks and the wheel in the SGR form) while on
+// is true. The terminal's mode follows at the next frame, so that turning
+// it off and on again between two frames writes nothing; every way the
+// program ends or stops turns it off.
+void session_mouse(bool on);
+// The next mouse event on a canvas cell since the mouse was turned on;
+// false when none has come.
+bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col);
 
 // A character for standard output once the terminal is put back.
 void session_after_exit(char ch);

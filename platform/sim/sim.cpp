@@ -65,7 +65,15 @@ bool at_pause() {
     return true;
 }
 
+bool mouse_next() { return !sim.keys.empty() && sim.keys.front() >= SIM_MOUSE; }
+
+// A mouse event while the mouse does not report reaches nobody.
+void drop_unheard_mouse() {
+    while (mouse_next() && !sim.mouse_on) sim.keys.pop_front();
+}
+
 int next_key() {
+    drop_unheard_mouse();
     take_breaks();
     while (at_pause()) take_breaks();
     if (sim.keys.empty()) throw SimOutOfKeys();
@@ -114,6 +122,7 @@ void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t coun
     }
 }
 void plat_set_border(std::uint8_t color) { sim.border = color; }
+bool plat_monochrome() { return sim.monochrome; }
 
 std::uint8_t plat_in_port(std::uint16_t port) {
     std::uint8_t value = 0;
@@ -164,7 +173,8 @@ void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte)
 }
 
 bool plat_key_waiting() {
-    if (at_pause()) return false;
+    drop_unheard_mouse();
+    if (at_pause() || mouse_next()) return false;
     if (!sim.keys.empty() && sim.keys.front() != SIM_CTRL_BREAK) {
         sim.empty_polls = 0;
         return true;
@@ -181,6 +191,7 @@ std::uint16_t plat_read_key() {
 }
 bool plat_console_ready() {
     if (sim.console_scan >= 0) return true;
+    drop_unheard_mouse();
     take_breaks();
     if (at_pause()) return false;
     return !sim.keys.empty();
@@ -197,6 +208,22 @@ std::uint8_t plat_console_read() {
     return ch;
 }
 void plat_set_break_handler(void (*handler)()) { sim.break_handler = handler; }
+
+void plat_mouse_wait(bool on) {
+    if (!sim.mouse_driver || on == sim.mouse_on) return;
+    sim.mouse_on = on;
+    if (on) ++sim.mouse_ons;
+}
+bool plat_mouse_read(PlatMouse* event) {
+    drop_unheard_mouse();
+    if (!mouse_next()) return false;
+    int e = sim.keys.front() - SIM_MOUSE;
+    sim.keys.pop_front();
+    sim.empty_polls = 0;
+    *event = {static_cast<std::uint8_t>(e >> 16), static_cast<std::uint8_t>((e >> 8) & 0xFF),
+              static_cast<std::uint8_t>(e & 0xFF)};
+    return true;
+}
 
 std::int16_t plat_argc() { return static_cast<std::int16_t>(sim.args.size()); }
 const char* plat_argv(std::int16_t index) { return sim.args.at(index).c_str(); }
@@ -272,6 +299,10 @@ void sim_reset() {
 
 void sim_keys(std::initializer_list<int> codes) {
     for (int code : codes) sim.keys.push_back(bios_word(code));
+}
+
+void sim_mouse(std::uint8_t kind, int row, int col) {
+    sim.keys.push_back(SIM_MOUSE + (kind << 16) + ((row - 1) << 8) + (col - 1));
 }
 
 void sim_type(const std::string& text) {

@@ -34,6 +34,9 @@ constexpr int SIM_LATER = -2;
 constexpr int SIM_QUIET = -10;
 constexpr int sim_quiet_ms(int ms) { return SIM_QUIET - ms; }
 
+// Queue entries from this value up are mouse events (see sim_mouse).
+constexpr int SIM_MOUSE = 0x100000;
+
 struct SimMachine {
     std::uint8_t video[4000];
     std::set<std::uint16_t> segments_used;
@@ -47,6 +50,7 @@ struct SimMachine {
     std::uint8_t cursor_row = 0, cursor_col = 0;   // 0-based, as the BIOS
     std::uint8_t cursor_start = 6, cursor_end = 7;
     int border = -1;                        // -1: never set
+    bool monochrome = false;
 
     // Ports and the interrupt flag, in order.
     std::vector<SimPortEvent> ports;
@@ -58,6 +62,12 @@ struct SimMachine {
     int empty_polls = 0;
     void (*break_handler)() = nullptr;
     int breaks_seen = 0;
+
+    // The mouse: whether a driver answers, whether the program has it
+    // reporting now, and how often it turned it on.
+    bool mouse_driver = true;
+    bool mouse_on = false;
+    int mouse_ons = 0;
 
     std::uint32_t clock = 0;
     std::uint32_t clock_step = 1;           // ms added at every clock read
@@ -98,6 +108,11 @@ void sim_reset();
 // Queues key codes as kbd_getkey returns them: a character 1-255, or
 // 256 + a scan code; SIM_CTRL_BREAK queues a Ctrl-Break.
 void sim_keys(std::initializer_list<int> codes);
+// Queues a mouse event (MOUSE_CLICK, MOUSE_WHEEL_UP or MOUSE_WHEEL_DOWN)
+// on the screen cell row, col (1-based). It reaches the program when it is
+// next in the queue while the program has the mouse on and a driver is
+// there; otherwise nobody notices it and it is dropped.
+void sim_mouse(std::uint8_t kind, int row = 1, int col = 1);
 // Queues the characters of a text as keys.
 void sim_type(const std::string& text);
 

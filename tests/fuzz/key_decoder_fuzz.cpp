@@ -10,7 +10,8 @@ namespace {
 
 bool same(const DecodedInput& a, const DecodedInput& b) {
     return a.kind == b.kind && a.used == b.used && a.bios == b.bios &&
-           (a.kind != DecodedInput::CURSOR_REPORT || (a.row == b.row && a.col == b.col));
+           ((a.kind != DecodedInput::CURSOR_REPORT && a.kind != DecodedInput::MOUSE) ||
+            (a.row == b.row && a.col == b.col));
 }
 
 // One decode at the front of the bytes left: it takes some of them, and

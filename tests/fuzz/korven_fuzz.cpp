@@ -46,6 +46,7 @@ void expect_clean_exit(const SimResult& r, int form) {
     expect(sim.out.empty() || sim.out == "\a", "output other than a beep", sim.out);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
     expect(sim.border == 0, "the border not black at exit");
+    expect(!sim.mouse_on, "the mouse left on at exit");
     if (form == ARGS_NONE) {
         expect(r.code == 0, "the help ended with a code other than 0");
         return;

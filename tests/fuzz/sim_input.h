@@ -38,14 +38,15 @@ inline int key_from_byte(std::uint8_t b) {
 }
 
 // The machine byte: bits 0-1 the video mode found at start, bit 2 an EGA
-// or VGA missing (a CGA, whose retrace the program waits for), bits 4-7
-// the allocation that fails (0: none).
+// or VGA missing (a CGA, whose retrace the program waits for), bit 3 a
+// display without colour, bits 4-7 the allocation that fails (0: none).
 inline void start_machine(std::uint8_t machine) {
     static const std::uint8_t modes[4] = {3, 7, 2, 1};
     sim_reset();
     reset_library_state();
     sim.mode = modes[machine & 3];
     sim.ega_bl = (machine & 4) ? 0x10 : 0x03;
+    sim.monochrome = (machine & 8) != 0;
     sim.fail_allocation = machine >> 4;
     sim.clock_step = 50;  // pauses pass in few clock reads
     sim_pattern();
@@ -53,10 +54,24 @@ inline void start_machine(std::uint8_t machine) {
     sim.cursor_col = 30;
 }
 
-// Queues count keys from the bytes, after the start-up flush.
+// The byte that stands for a mouse event: the next three bytes give its
+// kind, row and column.
+constexpr std::uint8_t MOUSE_BYTE = 0xEF;
+
+// Queues count keys (and mouse events) from the bytes, after the start-up
+// flush.
 inline void queue_keys(FuzzBytes& in, std::uint8_t count) {
     sim.keys.push_back(SIM_LATER);
-    for (int i = 0; i < count; ++i) sim_keys({key_from_byte(in.next())});
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t b = in.next();
+        if (b != MOUSE_BYTE) {
+            sim_keys({key_from_byte(b)});
+            continue;
+        }
+        std::uint8_t kind = static_cast<std::uint8_t>(MOUSE_CLICK + in.next() % 3);
+        int row = in.next() % 25 + 1;
+        sim_mouse(kind, row, in.next() % 80 + 1);
+    }
 }
 
 // The library's out-of-memory stop: its message, then exit code 1.

@@ -6,7 +6,9 @@
 //   flags: bit 0 UTF-8, bit 1 truecolor, bit 2 the alternate screen
 //          (cleared, the whole canvas drawn) instead of the normal one
 //          (its text unknown, only what the program writes drawn);
-//          bits 3-4 the origin: top left, centred, at (a, b), centred
+//          bits 3-4 the origin: top left, centred, at (a, b), or above
+//          and left of the terminal at (-a, -b), as the canvas stands when
+//          it follows a drawing on a small terminal
 //   size:  an index into the table of terminal sizes below
 //   a, b:  a row and a column (the origin's, and the cursor's start on
 //          the normal screen)
@@ -176,6 +178,8 @@ void Run::check_cursor() {
     int row = view.origin_row + cursor_row, col = view.origin_col + cursor_col;
     if (row >= view.rows) row = view.rows - 1;
     if (col >= view.cols) col = view.cols - 1;
+    if (row < 0) row = 0;
+    if (col < 0) col = 0;
     expect(model.row == row && model.col == col, "the cursor is not where it was put");
 }
 
@@ -211,6 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     case 2:
         v.origin_row = a % s.rows;
         v.origin_col = b % s.cols;
+        break;
+    case 3:
+        v.origin_row = -(a % CANVAS_ROWS);
+        v.origin_col = -(b % CANVAS_COLS);
         break;
     default:
         v.origin_row = s.rows > CANVAS_ROWS ? (s.rows - CANVAS_ROWS) / 2 : 0;

@@ -41,6 +41,7 @@ void expect_clean_exit(const SimResult& r) {
     expect(sim.out.find_first_not_of('\a') == std::string::npos, "output other than beeps",
            sim.out);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
+    expect(!sim.mouse_on, "the mouse left on at exit");
 }
 
 }  // namespace

@@ -270,4 +270,32 @@ TEST_F(DriverTest, AMenuNameChoosesTheBlock) {
     EXPECT_EQ(r.code, 1);
 }
 
+// On a display without colour the menu's colours give way to the
+// monochrome ones, whatever the window line asks for: normal text, the
+// title and hotkeys bright, the bar in reverse video. The layout stays.
+TEST_F(DriverTest, MonochromeDisplayGetsReverseBarAndBrightHotkeys) {
+    const std::string menu = ":menu\nwindow,fRED,bcya,hYEL\ntitle,Tt\noption,Alpha\noption,Beta\n:end_menu\n";
+    ASSERT_TRUE(run_menu(menu).out_of_keys);
+    std::string colour_text;
+    for (int row = 1; row <= 25; ++row) colour_text += sim_text(row) + "\n";
+    SetUp();
+    sim.monochrome = true;
+    ASSERT_TRUE(run_menu(menu).out_of_keys);
+    std::string text;
+    int bar_row = 0;
+    for (int row = 1; row <= 25; ++row) {
+        text += sim_text(row) + "\n";
+        if (sim_text(row).find("Alpha") != std::string::npos) bar_row = row;
+    }
+    EXPECT_EQ(text, colour_text);
+    ASSERT_GT(bar_row, 0);
+    int col = 0;  // the column of Alpha's A
+    for (int c = 1; c <= 80; ++c)
+        if (sim_char(bar_row, c) == 'A') col = c;
+    ASSERT_GT(col, 1);
+    EXPECT_EQ(sim_attrs(bar_row, col - 1, col + 1), "70 70 70");     // the bar, hotkey and all
+    EXPECT_EQ(sim_attrs(bar_row + 1, col - 1, col + 1), "07 0F 07");  // B of Beta bright
+    EXPECT_EQ(sim_attr(bar_row - 2, col), 0x0F);                       // the title
+}
+
 }  // namespace

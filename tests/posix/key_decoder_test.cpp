@@ -1,4 +1,5 @@
 #include "../../platform/posix/key_decoder.h"
+#include "../../platform/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,70 @@ TEST(KeyDecoder, EightBitInputWithoutUtf8IsLatin1) {
     DecodedInput d = decode_key("\xe9", 1, true, false);
     EXPECT_EQ(d.kind, DecodedInput::KEY);
     EXPECT_EQ(d.bios, 0x82);
+}
+
+}  // namespace
+
+namespace {
+
+struct MouseCase {
+    std::string bytes;
+    DecodedInput::Kind kind;
+    std::uint16_t what;  // MOUSE_CLICK, MOUSE_WHEEL_UP or MOUSE_WHEEL_DOWN
+    int row, col;
+};
+
+// SGR reports (ESC [ < button ; col ; row, M for a press, m for a
+// release) and the older three-byte form (32 + value each).
+const MouseCase mouse_cases[] = {
+    {"\x1b[<0;10;5M", DecodedInput::MOUSE, MOUSE_CLICK, 5, 10},
+    {"\x1b[<0;132;43M", DecodedInput::MOUSE, MOUSE_CLICK, 43, 132},
+    {"\x1b[<0;300;1M", DecodedInput::MOUSE, MOUSE_CLICK, 1, 300},  // past 223: SGR only
+    {"\x1b[<4;2;3M", DecodedInput::MOUSE, MOUSE_CLICK, 3, 2},      // with Shift
+    {"\x1b[<16;2;3M", DecodedInput::MOUSE, MOUSE_CLICK, 3, 2},     // with Ctrl
+    {"\x1b[<64;7;8M", DecodedInput::MOUSE, MOUSE_WHEEL_UP, 8, 7},
+    {"\x1b[<65;7;8M", DecodedInput::MOUSE, MOUSE_WHEEL_DOWN, 8, 7},
+    {"\x1b[<0;10;5m", DecodedInput::IGNORED, 0, 0, 0},   // release
+    {"\x1b[<1;10;5M", DecodedInput::IGNORED, 0, 0, 0},   // middle button
+    {"\x1b[<2;10;5M", DecodedInput::IGNORED, 0, 0, 0},   // right button
+    {"\x1b[<32;10;5M", DecodedInput::IGNORED, 0, 0, 0},  // a move with the button down
+    {"\x1b[<35;10;5M", DecodedInput::IGNORED, 0, 0, 0},  // a move
+    {"\x1b[<66;10;5M", DecodedInput::IGNORED, 0, 0, 0},  // wheel left
+    {"\x1b[<0;0;5M", DecodedInput::IGNORED, 0, 0, 0},    // no column
+    {"\x1b[<0M", DecodedInput::IGNORED, 0, 0, 0},        // no position
+    {"\x1b[<0;99999999;5M", DecodedInput::MOUSE, MOUSE_CLICK, 5, 99999},  // held, not overflowed
+    {"\x1b[M *%", DecodedInput::MOUSE, MOUSE_CLICK, 5, 10},
+    {"\x1b[M`!!", DecodedInput::MOUSE, MOUSE_WHEEL_UP, 1, 1},
+    {"\x1b[Ma!!", DecodedInput::MOUSE, MOUSE_WHEEL_DOWN, 1, 1},
+    {"\x1b[M#*%", DecodedInput::IGNORED, 0, 0, 0},  // release in the older form
+    {"\x1b[M!*%", DecodedInput::IGNORED, 0, 0, 0},  // middle button
+};
+
+TEST(KeyDecoder, MouseReports) {
+    for (const MouseCase& c : mouse_cases) {
+        std::string shown = testing::PrintToString(c.bytes);
+        // A key after the report stays for the next decode.
+        std::string in = c.bytes + "q";
+        DecodedInput d = decode_key(in.data(), in.size(), true, true);
+        EXPECT_EQ(d.kind, c.kind) << shown;
+        EXPECT_EQ(d.used, static_cast<int>(c.bytes.size())) << shown;
+        if (c.kind != DecodedInput::MOUSE) continue;
+        EXPECT_EQ(d.bios, c.what) << shown;
+        EXPECT_EQ(d.row, c.row) << shown;
+        EXPECT_EQ(d.col, c.col) << shown;
+        // Cut anywhere, it waits for the rest.
+        for (std::size_t n = 1; n < c.bytes.size(); ++n)
+            EXPECT_EQ(decode_key(c.bytes.data(), n, true, true).kind, DecodedInput::NEED_MORE)
+                << shown << " cut at " << n;
+    }
+}
+
+// An older-form report cut short, with nothing more coming: its bytes are
+// dropped, never read as keys (they would be hotkeys).
+TEST(KeyDecoder, CutOlderMouseReportIsDropped) {
+    DecodedInput d = decode_key("\x1b[M a", 5, false, true);
+    EXPECT_EQ(d.kind, DecodedInput::IGNORED);
+    EXPECT_EQ(d.used, 5);
 }
 
 }  // namespace

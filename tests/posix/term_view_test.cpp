@@ -223,6 +223,35 @@ TEST(TermView, ASmallTerminalClipsTheCanvas) {
     EXPECT_EQ(out, "");
 }
 
+// A canvas that starts above and left of a small terminal: only its part
+// on the terminal is drawn, in its place there, and the cursor stays on it.
+TEST(TermView, ACanvasAboveAndLeftOfTheTerminal) {
+    std::string out;
+    TermView v = cleared_view(out, 10, 30);
+    v.origin_row = -5;
+    v.origin_col = -20;
+    TermModel model(10, 30);
+    model.feed(out);
+    Frame f;
+    f.put(4, 25, 'A', 0x1E);   // above the terminal
+    f.put(7, 19, 'B', 0x1E);   // left of it
+    f.put(5, 20, 'C', 0x1E);   // its top left cell
+    f.put(14, 49, 'D', 0x4F);  // its bottom right cell
+    f.put(15, 49, 'E', 0x1E);  // below it
+    out.clear();
+    render_changes(v, f.cells, out);
+    render_cursor(v, 0, 0, true, out);
+    model.feed(out);
+    EXPECT_EQ(model.at(0, 0), (ModelCell{'C', 0x1E}));
+    EXPECT_EQ(model.at(9, 29), (ModelCell{'D', 0x4F}));
+    int drawn = 0;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 30; ++c) drawn += model.at(r, c).ch != ' ';
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(model.scrolls + model.wraps + model.unknown, 0);
+    EXPECT_EQ(model.row * 100 + model.col, 0);
+}
+
 TEST(TermView, AsciiFramesWithoutUtf8) {
     std::string out;
     TermView v = cleared_view(out);
@@ -338,6 +367,58 @@ TEST(TermModel, AnEraseKeepsTheCursor) {
     EXPECT_EQ(model.at(1, 0).ch, ' ');
     EXPECT_EQ(model.at(1, 0).attr, 0x07);
     EXPECT_EQ(model.unknown, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Without colour, each attribute shows as a monochrome display shows it.
+TEST(TermView, MonochromeAttributes) {
+    const struct {
+        int attr, shown;
+    } cases[] = {
+        {0x07, 0x07}, {0x0F, 0x0F}, {0x70, 0x70}, {0x01, 0x01}, {0x09, 0x09},
+        {0x1E, 0x0F},  // yellow on blue: bright text
+        {0x1B, 0x0F}, {0x17, 0x07},
+        {0x39, 0x78},  // bright blue on cyan: the background is lighter
+        {0x31, 0x70}, {0x4E, 0x0F}, {0x10, 0x70},
+        {0x08, 0x07},  // dark grey: not bright
+        {0x78, 0x70}, {0x7F, 0x0F}, {0x9E, 0x8F},  // blinking
+        {0x00, -1}, {0x11, -1}, {0x77, -1},      // text in its background's colour
+    };
+    for (const auto& c : cases) EXPECT_EQ(mono_attr(c.attr), c.shown) << std::hex << c.attr;
+}
+
+// A frame in colours writes no colour at all, and hidden text as blanks.
+TEST(TermView, MonochromeFramesWriteNoColour) {
+    std::string out;
+    TermView v = cleared_view(out);
+    v.mono = true;
+    out.clear();
+    Frame f;
+    for (int a = 0; a < 256; ++a) f.put(a / 80, a % 80, 'x', static_cast<std::uint8_t>(a));
+    render_changes(v, f.cells, out);
+    std::size_t at = 0;
+    int sgrs = 0;
+    while ((at = out.find("\x1b[", at)) != std::string::npos) {
+        std::size_t end = out.find_first_of("ABCDHJKlhm", at + 2);
+        ASSERT_NE(end, std::string::npos);
+        if (out[end] == 'm') {
+            ++sgrs;
+            std::string params = out.substr(at + 2, end - at - 2) + ";";
+            for (std::size_t p = 0, q; (q = params.find(';', p)) != std::string::npos; p = q + 1) {
+                std::string one = params.substr(p, q - p);
+                EXPECT_TRUE(one == "0" || one == "1" || one == "4" || one == "5" || one == "7") << params;
+            }
+        }
+        at = end;
+    }
+    EXPECT_GT(sgrs, 4);
+    // 'x' in attribute 00h and 77h shows as a blank: 16 hidden attributes.
+    std::size_t xs = 0;
+    for (char ch : out) xs += ch == 'x';
+    EXPECT_EQ(xs, 256u - 16u);
 }
 
 }  // namespace

@@ -208,4 +208,29 @@ TEST_F(DialogTest, OutOfMemoryForTheWorkingLists) {
     EXPECT_EQ(sim.out, "Not enough memory to open window\n");
 }
 
+// A click on a button presses it; a click anywhere else (the box, its
+// text, the gap between buttons, outside) does nothing. The buttons'
+// frames span rows 13-15: Yes 28-34, No 36-41, Cancel 43-52.
+TEST_F(DialogTest, MouseClickPressesTheButtonUnderIt) {
+    struct Case {
+        int row, col;
+        std::int16_t pressed;  // 0: the click did nothing, and the key typed after it chose
+    };
+    const Case cases[] = {{14, 37, 'N'}, {13, 28, 'Y'}, {15, 52, 'C'}, {14, 41, 'N'},
+                          {14, 35, 0},   {14, 42, 0},   {12, 37, 0},   {16, 37, 0},
+                          {11, 40, 0},   {14, 27, 0},   {14, 53, 0},   {1, 1, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        sim_pattern();
+        std::string before = sim_screen();
+        sim_mouse(MOUSE_CLICK, c.row, c.col);
+        sim_mouse(MOUSE_WHEEL_DOWN, 14, 37);  // the wheel presses nothing
+        sim_keys({'n'});
+        EXPECT_EQ(ask_three(), c.pressed != 0 ? c.pressed : 'N') << c.row << "," << c.col;
+        EXPECT_EQ(sim_changes_since(before), "");
+        EXPECT_FALSE(sim.mouse_on);
+        EXPECT_EQ(sim.keys.size(), c.pressed != 0 ? 2u : 0u) << c.row << "," << c.col;
+    }
+}
+
 }  // namespace

@@ -57,6 +57,26 @@ TEST(DosRuntime, HeapFillsUpAndIsReused) {
     EXPECT_NE(out.find("intact big refused"), std::string::npos) << out;
 }
 
+// DOSBox's mouse driver answers: while the mouse is on, its cursor stands
+// in the text buffer; off again, the buffer is exactly as before, and
+// with no click there is no event.
+TEST(DosRuntime, MouseDriverCursorOnlyWhileOn) {
+    DosRun run;
+    run.batch = {"PROBE pattern", "PROBE mouse > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"), "shown 1 hidden 0 no event\r\n");
+}
+
+TEST(DosRuntime, NoMouseDriverIsNoMouse) {
+    DosRun run;
+    run.batch = {"PROBE pattern", "PROBE nomouse > OUT.TXT", "PROBE mouse >> OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    // The second run, with the vector back, finds the driver again.
+    EXPECT_EQ(r.file("OUT.TXT"), "shown 0 hidden 0 no event\r\nshown 1 hidden 0 no event\r\n");
+}
+
 TEST(DosRuntime, WritesTheTextBuffer) {
     DosRun run;
     run.batch = {"PROBE video > OUT.TXT", "VDUMP > SCREEN.BIN"};

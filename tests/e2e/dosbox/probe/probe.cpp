@@ -17,6 +17,11 @@
 //   PROBE exit N          ends with exit code N
 //   PROBE pattern         fills the screen with a pattern of characters and
 //                         colours, cursor at row 8, column 12, lines 5 to 7
+//   PROBE mouse           turns the mouse on and off: the cells its cursor
+//                         changed meanwhile, those changed after, and
+//                         whether an event came
+//   PROBE nomouse         the same with vector 33h cleared: no driver
+#include "../../../../platform/dos/dos_internal.h"
 #include "../../../../platform/platform.h"
 #include "../../../../screen/text.h"
 
@@ -185,6 +190,47 @@ void pattern() {
     plat_set_cursor_type(5, 7);
 }
 
+// The cells that differ from the copy in before.
+std::int16_t cells_changed(std::uint16_t seg, const std::uint8_t* before) {
+    static std::uint8_t now[4000];
+    plat_video_read(seg, 0, now, sizeof now);
+    std::int16_t changed = 0;
+    for (std::int16_t i = 0; i < 4000; i += 2)
+        if (now[i] != before[i] || now[i + 1] != before[i + 1]) ++changed;
+    return changed;
+}
+
+void mouse_check() {
+    static std::uint8_t before[4000];
+    std::uint16_t seg = plat_get_video_mode() == 7 ? 0xB000 : 0xB800;
+    plat_video_read(seg, 0, before, sizeof before);
+    plat_mouse_wait(true);
+    PlatMouse event;
+    bool came = plat_mouse_read(&event);
+    out("shown ");
+    out_number(cells_changed(seg, before));
+    plat_mouse_wait(false);
+    out(" hidden ");
+    out_number(cells_changed(seg, before));
+    out(came ? " event" : " no event");
+    line_end();
+}
+
+// As if no driver were loaded (as on DOS 2): a vector of 0000:0000, which
+// must not be called.
+void no_mouse_check() {
+    constexpr std::uint16_t VECTOR_33H = 0x33 * 4;
+    std::uint32_t saved, none = 0;
+    far_copy_in(0, VECTOR_33H, &saved, sizeof saved);
+    plat_interrupts_off();
+    far_copy_out(0, VECTOR_33H, &none, sizeof none);
+    plat_interrupts_on();
+    mouse_check();
+    plat_interrupts_off();
+    far_copy_out(0, VECTOR_33H, &saved, sizeof saved);
+    plat_interrupts_on();
+}
+
 }  // namespace
 
 void lines() {
@@ -209,5 +255,7 @@ void program_main() {
     if (same(command, "border")) plat_set_border(static_cast<std::uint8_t>(number(arg)));
     if (same(command, "mode")) plat_set_video_mode(static_cast<std::uint8_t>(number(arg)));
     if (same(command, "pattern")) pattern();
+    if (same(command, "mouse")) mouse_check();
+    if (same(command, "nomouse")) no_mouse_check();
     if (same(command, "exit")) plat_exit(number(arg));
 }
