@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <string>
 
-constexpr int CANVAS_ROWS = 25;
-constexpr int CANVAS_COLS = 80;
-constexpr int CANVAS_CELLS = CANVAS_ROWS * CANVAS_COLS;
-constexpr int CANVAS_BYTES = CANVAS_CELLS * 2;  // character, attribute
+#include "../common/canvas_size.h"
 
 struct TermView {
     // Output encoding: UTF-8 glyphs or their ASCII stand-ins; 16 ANSI
