@@ -1,0 +1,47 @@
+# Inside one console (a new wine console starts blank), a batch file
+# fills the screen, waits for the test to see it, then runs a program:
+# after a choice, an error box dismissed or the help screens left, the
+# console shows exactly what it showed before, in its colours, with the
+# cursor where it stood; korven's menu is centred on a larger window.
+. "$(dirname "$0")/lib.sh"
+
+# position TEXT: "row col" (0-based) where the pane shows TEXT first.
+position() {
+    screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
+}
+
+# columns rows | command line | text it shows | key | exit code | beeps
+while IFS='|' read -r size command text key want beeps; do
+    set -- $size
+    batch run.bat "@echo off" "for /L %%i in (1,1,$(($2 - 3))) do echo line %%i of the text the program covers" \
+        "echo and a last line" ":wait" "if not exist go goto wait" "$command > out.txt" \
+        "> result.txt echo %ERRORLEVEL%"
+    rm -f "$WORK/go" "$WORK/result.txt"
+    start_batch run.bat "$1" "$2"
+    wait_for "and a last line"
+    before=$(screen_colours)
+    cursor_before=$(cursor)
+    touch "$WORK/go"
+    wait_for "$text"
+    shown_at=$(position "$text")
+    keys "$key"
+    wait_file result.txt
+    what="$command at $1x$2"
+    expect_eq "exit code of $what" "$(tr -d '\r\n' < "$WORK/result.txt")" "$want"
+    expect_eq "beeps of $what" "$(tr -cd '\a' < "$WORK/out.txt" | wc -c)" "$beeps"
+    expect_eq "console after $what" "$(screen_colours)" "$before"
+    expect_eq "cursor after $what" "$(cursor)" "$cursor_before"
+    case "$command" in
+    "korven main.mnu") eval "menu_at_$1=\$shown_at" ;;
+    esac
+done <<'CASES'
+80 25|korven main.mnu|Main menu|s|3|0
+132 43|korven main.mnu|Main menu|Enter|1|0
+80 25|korven nowhere|Couldn't Find NOWHERE.MNU|Enter|0|1
+80 25|korven|KORVEN 1.2 Help|x|0|0
+80 25|zt /x Text|Invalid Parameter!  /x|Enter|0|1
+80 25|zt /q|Invalid Parameter!  /q|Enter|0|1
+CASES
+
+set -- $menu_at_80
+expect_eq "menu centred on 132x43" "$menu_at_132" "$(($1 + 9)) $(($2 + 26))"
