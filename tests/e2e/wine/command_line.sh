@@ -14,7 +14,7 @@ for name in korven zt; do
     # No terminal, so wine gives the program no console.
     setsid -w wine "$name.exe" main.mnu > out.txt 2> err.txt < /dev/null
     expect_eq "exit code of $name without a console" "$?" 0
-    expect_eq "message of $name without a console" "$(cat err.txt)" "$name: no console to draw on"
+    expect_eq "message of $name without a console" "$(tr -d '\r' < err.txt)" "$name: no console to draw on"
     [ -s out.txt ] && fail "$name without a console wrote to standard output"
 done
 exit 0
