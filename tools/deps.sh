@@ -19,6 +19,9 @@ llvm
 groff-base
 dpkg-dev
 file
+g++-mingw-w64-x86-64
+wine
+wine64
 "
 
 # `make bench` also measures against these.
