@@ -9,7 +9,7 @@
 #include <string>
 
 #include "key_decoder.h"
-#include "program_style.h"
+#include "../common/program_style.h"
 #include "tty.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "../common/canvas.h"
 #include "../common/cp437.h"
-#include "../posix/program_style.h"
+#include "../common/program_style.h"
 #include "console_keys.h"
 
 static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT_PRESSED &&

@@ -48,6 +48,10 @@ start_pane() {
 screen() { t capture-pane -p -t e2e; }
 screen_colours() { t capture-pane -p -e -t e2e; }
 cursor() { t display-message -p -t e2e '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
+# position TEXT: "row col" (0-based) where the pane shows TEXT first.
+position() {
+    screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
+}
 
 # wait_for TEXT: polls the pane (up to 5 s) until it shows TEXT.
 wait_for() {

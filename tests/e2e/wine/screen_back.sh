@@ -5,11 +5,6 @@
 # cursor where it stood; korven's menu is centred on a larger window.
 . "$(dirname "$0")/lib.sh"
 
-# position TEXT: "row col" (0-based) where the pane shows TEXT first.
-position() {
-    screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
-}
-
 # columns rows | command line | text it shows | key | exit code | beeps
 while IFS='|' read -r size command text key want beeps; do
     set -- $size
