@@ -1,5 +1,7 @@
 # Inside one console (a new wine console starts blank), a batch file
-# fills the screen, waits for the test to see it, then runs a program:
+# fills the screen in blue on bright white (a bright background: the
+# attribute bit a program's blinking is not), waits for the test to see
+# it, then runs a program:
 # after a choice, an error box dismissed or the help screens left, the
 # console shows exactly what it showed before, in its colours, with the
 # cursor where it stood; korven's menu is centred on a larger window.
@@ -8,7 +10,7 @@
 # columns rows | command line | text it shows | key | exit code | beeps
 while IFS='|' read -r size command text key want beeps; do
     set -- $size
-    batch run.bat "@echo off" "for /L %%i in (1,1,$(($2 - 3))) do echo line %%i of the text the program covers" \
+    batch run.bat "@echo off" "color F1" "for /L %%i in (1,1,$(($2 - 3))) do echo line %%i of the text the program covers" \
         "echo and a last line" ":wait" "if not exist go goto wait" "$command > out.txt" \
         "> result.txt echo %ERRORLEVEL%"
     rm -f "$WORK/go" "$WORK/result.txt"
