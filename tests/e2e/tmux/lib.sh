@@ -8,6 +8,7 @@ set -u
 WORK=$(mktemp -d)
 SERVER="$WORK/tmux-0"   # the server's socket, removed with WORK
 PANES=0
+POLLS=${POLLS:-100}     # tries of 50 ms each wait makes before it fails
 export LC_ALL=C.UTF-8
 unset COLORTERM
 
@@ -53,9 +54,10 @@ position() {
     screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
 }
 
-# wait_for TEXT: polls the pane (up to 5 s) until it shows TEXT.
+# wait_for TEXT: polls the pane (POLLS times, 5 s unless set) until it
+# shows TEXT.
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         screen | grep -qF -- "$1" && return 0
         sleep 0.05
     done
@@ -64,7 +66,7 @@ wait_for() {
 
 # wait_gone TEXT: polls until the pane no longer shows TEXT.
 wait_gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         screen | grep -qF -- "$1" || return 0
         sleep 0.05
     done
@@ -73,7 +75,7 @@ wait_gone() {
 
 # status: waits for the command's exit status and prints it.
 status() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ -s "$WORK/status" ] && { cat "$WORK/status"; return 0; }
         sleep 0.05
     done

@@ -6,6 +6,9 @@
 #
 # The caller sets KORVEN_EXE, ZT_EXE, WINE_STATE, FIXTURES (the tmux
 # tests' menus) and EXAMPLES (CTest does).
+# Wine starts more slowly than a terminal program, the more so on a busy
+# machine: each wait allows 15 s.
+POLLS=300
 . "$(dirname "$0")/../tmux/lib.sh"
 . "$(dirname "$0")/wine_env.sh"
 export LANG=C.UTF-8  # wine shows frame characters only in a UTF-8 locale
@@ -29,9 +32,9 @@ start_wine() { start_pane "${2:-80}" "${3:-25}" "trap : INT; $1"; }
 # start_batch FILE [COLS ROWS]: the batch file in wine's cmd.
 start_batch() { start_wine "wine cmd /c $1" "${2:-80}" "${3:-25}"; }
 
-# wait_file FILE: polls (up to 5 s) until WORK/FILE has content.
+# wait_file FILE: polls until WORK/FILE has content.
 wait_file() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ -s "$WORK/$1" ] && return 0
         sleep 0.05
     done
