@@ -54,6 +54,15 @@ position() {
     screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
 }
 
+# snippet NAME: the fenced block after README.md's "snippet: NAME" mark
+# (the caller sets README).
+snippet() {
+    awk -v mark="<!-- snippet: $1 -->" '
+        $0 == mark { found = 1; next }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' "$README"
+}
+
 # wait_for TEXT: polls the pane (POLLS times, 5 s unless set) until it
 # shows TEXT.
 wait_for() {
