@@ -13,13 +13,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dir=$work/dist
 mkdir "$dir"
-# Text with CR LF line ends, whatever it had before.
-dos_text() { sed 's/\r*$/\r/'; }
+. "$src/packages/zip_steps.sh"
 
 cp "$korven" "$dir/KORVEN.EXE"
 cp "$zt" "$dir/ZT.EXE"
 for page in korven zt; do
-    groff -man -Tascii -P-cbou "$src/man/$page.1" | dos_text > "$dir/$(echo $page | tr a-z A-Z).TXT"
+    manual "$page" "$dir/$(echo $page | tr a-z A-Z).TXT"
 done
 dos_text < "$src/packages/dos/README.TXT" > "$dir/README.TXT"
 dos_text < "$src/LICENSE" > "$dir/LICENSE.TXT"
@@ -28,8 +27,4 @@ sed -e "s/@VERSION@/$version/" -e "s/@DATE@/$date/" "$src/packages/dos/KORVEN.LS
 for f in main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT; do
     dos_text < "$src/examples/$f" > "$dir/$(echo "$f" | tr a-z A-Z)"
 done
-
-mkdir -p "$(dirname "$out")"
-out=$(cd "$(dirname "$out")" && pwd)/$(basename "$out")
-rm -f "$out"
-(cd "$dir" && "$cmake" -E tar cf "$out" --format=zip -- *)
+make_zip

@@ -21,6 +21,9 @@ dpkg-dev
 file
 qemu-system-x86
 mtools
+g++-mingw-w64-x86-64
+wine
+wine64
 "
 
 # `make bench` also measures against these.

@@ -15,11 +15,6 @@ const std::uint32_t vga_rgb[16] = {
 
 constexpr int FG_MASK = 0x0F, BG_MASK = 0x70, BLINK = 0x80;
 
-// How light each of the 16 colours looks (0.30 R + 0.59 G + 0.11 B of the
-// palette above).
-const std::uint8_t lightness[16] = {0, 19, 100, 119, 51, 70, 101, 170,
-                                    85, 103, 184, 203, 135, 154, 235, 255};
-
 bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' '; }
 
 // Two cells look the same: equal, or both blanks on the same background
@@ -205,13 +200,6 @@ bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, 
 }
 
 }  // namespace
-
-int mono_attr(int attr) {
-    int fg = attr & FG_MASK, bg = (attr & BG_MASK) >> 4;
-    if (fg == bg) return -1;
-    int shown = lightness[bg] > lightness[fg] ? 0x70 : ((fg & 7) == 1 && bg == 0 ? 0x01 : 0x07);
-    return shown | (fg > 8 ? 8 : 0) | (attr & BLINK);  // dark grey is not bright
-}
 
 std::string sgr_of_attr(const TermView& view, int attr) {
     if (view.mono) {

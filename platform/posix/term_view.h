@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int CANVAS_ROWS = 25;
-constexpr int CANVAS_COLS = 80;
-constexpr int CANVAS_CELLS = CANVAS_ROWS * CANVAS_COLS;
-constexpr int CANVAS_BYTES = CANVAS_CELLS * 2;  // character, attribute
+#include "../common/canvas_size.h"
+#include "../common/mono_attr.h"
 
 struct TermView {
     // Output encoding: UTF-8 glyphs or their ASCII stand-ins; 16 ANSI
@@ -17,7 +15,7 @@ struct TermView {
     bool utf8 = true;
     bool truecolor = false;
     // No colour at all: each attribute shows as a monochrome display would
-    // show it (reverse video, bright, underlined, blinking); see mono_attr.
+    // show it (reverse video, bright, underlined, blinking); see mono_attr.h.
     bool mono = false;
     // The terminal's size, and where the canvas's top left cell stands
     // on it (0-based; negative when the canvas starts above or left of
@@ -48,12 +46,6 @@ void render_clear(TermView& view, std::string& out);
 // hides it. A cell off the terminal goes to the nearest one on it.
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out);
 
-// The attribute a monochrome view shows for attr, in the monochrome
-// display's own terms: 70h reverse video (the background is lighter than
-// the text), else 07h, or 01h underlined for blue text on black; 08h
-// bright text (9-15), 80h blinking. Text in its own background's colour is
-// hidden (-1).
-int mono_attr(int attr);
 
 // The SGR parameters that set an attribute in full (for tests and the
 // exit path).

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "key_decoder.h"
-#include "program_style.h"
+#include "../common/program_style.h"
 #include "tty.h"
-
-Canvas canvas;
 
 namespace {
 
@@ -353,14 +351,14 @@ bool session_start() {
     return true;
 }
 
-void session_touch(std::uint16_t offset, std::uint32_t bytes) {
+void canvas_touched(std::uint16_t offset, std::uint32_t bytes) {
     if (bytes == 0) return;
     std::uint32_t last = (offset + bytes - 1) / 2;
     for (std::uint32_t cell = offset / 2u; cell <= last && cell < CANVAS_CELLS; ++cell)
         view.touched[cell] = true;
 }
 
-void session_saving_cells() {
+void canvas_saving_cells() {
     if (on_alternate) return;
     normal_view = view;
     std::memcpy(cells_at_switch, canvas.cells, sizeof cells_at_switch);

@@ -6,15 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "../common/canvas.h"
 #include "term_view.h"
-
-struct Canvas {
-    std::uint8_t cells[CANVAS_BYTES];  // character, attribute, row by row
-    std::uint8_t cursor_row = 0, cursor_col = 0;      // 0-based
-    std::uint8_t cursor_start = 6, cursor_end = 7;    // visible at start
-};
-
-extern Canvas canvas;
 
 // Takes the terminal; false when there is none (nothing changed then).
 bool session_start();
@@ -24,13 +17,6 @@ bool session_utf8();
 
 // NO_COLOR is set (and not empty): the terminal shows no colour.
 bool session_monochrome();
-
-// Notes that the program wrote bytes of the canvas from offset on.
-void session_touch(std::uint16_t offset, std::uint32_t bytes);
-
-// The program is about to save canvas cells for a window it will take
-// away again.
-void session_saving_cells();
 
 // Brings the terminal up to date with the canvas: one write of the
 // changed cells and the cursor.

@@ -3,7 +3,7 @@
 // character or scan code as its exit status. After "w" it opens a window
 // that it takes away again, as an error box does.
 #include "../../platform/platform.h"
-#include "../../platform/posix/program_style.h"
+#include "../../platform/common/program_style.h"
 #include "../../screen/cells.h"
 #include "../../screen/cursor_keys.h"
 #include "../../screen/window.h"

@@ -3,11 +3,6 @@
 # follows a resize.
 . "$(dirname "$0")/lib.sh"
 
-# position TEXT: "row col" (0-based) where the pane shows TEXT first.
-position() {
-    screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
-}
-
 before_and_after() {  # COLS ROWS
     start_pane "$1" "$2" "printf '\033[31mred\033[0m and \033[1;44mbold on blue\033[0m\nsecond line\n'; while [ ! -e go ]; do sleep 0.02; done; '$KORVEN' '$FIXTURES/main.mnu'"
     wait_for "second line"

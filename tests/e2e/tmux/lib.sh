@@ -8,6 +8,7 @@ set -u
 WORK=$(mktemp -d)
 SERVER="$WORK/tmux-0"   # the server's socket, removed with WORK
 PANES=0
+POLLS=${POLLS:-100}     # tries of 50 ms each wait makes before it fails
 export LC_ALL=C.UTF-8
 unset COLORTERM
 
@@ -48,10 +49,24 @@ start_pane() {
 screen() { t capture-pane -p -t e2e; }
 screen_colours() { t capture-pane -p -e -t e2e; }
 cursor() { t display-message -p -t e2e '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
+# position TEXT: "row col" (0-based) where the pane shows TEXT first.
+position() {
+    screen | awk -v t="$1" '{ i = index($0, t); if (i) { print NR - 1, i - 1; exit } }'
+}
 
-# wait_for TEXT: polls the pane (up to 5 s) until it shows TEXT.
+# snippet NAME: the fenced block after README.md's "snippet: NAME" mark
+# (the caller sets README).
+snippet() {
+    awk -v mark="<!-- snippet: $1 -->" '
+        $0 == mark { found = 1; next }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' "$README"
+}
+
+# wait_for TEXT: polls the pane (POLLS times, 5 s unless set) until it
+# shows TEXT.
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         screen | grep -qF -- "$1" && return 0
         sleep 0.05
     done
@@ -60,7 +75,7 @@ wait_for() {
 
 # wait_gone TEXT: polls until the pane no longer shows TEXT.
 wait_gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         screen | grep -qF -- "$1" || return 0
         sleep 0.05
     done
@@ -69,7 +84,7 @@ wait_gone() {
 
 # status: waits for the command's exit status and prints it.
 status() {
-    for _ in $(seq 100); do
+    for _ in $(seq "$POLLS"); do
         [ -s "$WORK/status" ] && { cat "$WORK/status"; return 0; }
         sleep 0.05
     done

@@ -3,13 +3,6 @@
 # under sh -e, each choice branching as the README says.
 . "$(dirname "$0")/lib.sh"
 
-# snippet NAME: the fenced block after the README's "snippet: NAME" mark.
-snippet() {
-    awk -v mark="<!-- snippet: $1 -->" '
-        $0 == mark { found = 1; next }
-        found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' "$README"
-}
 snippet office.mnu > "$WORK/office.mnu"
 snippet office.sh > "$WORK/office.sh"
 [ -s "$WORK/office.mnu" ] && [ -s "$WORK/office.sh" ] || fail "README.md lost a snippet"

@@ -1,5 +1,5 @@
-// What sets the two programs apart on a terminal. Each executable links
-// one definition: korven_terminal.cpp or zt_terminal.cpp.
+// What sets the two programs apart on a terminal or a Windows console.
+// Each executable links one definition: korven_style.cpp or zt_style.cpp.
 #pragma once
 
 struct ProgramStyle {
@@ -9,10 +9,12 @@ struct ProgramStyle {
     // false: the normal screen, the canvas at the top left, what is drawn
     // stays; only a window that is saved and taken away again (the error
     // box) goes to the alternate screen.
+    // On a console, the same without an alternate screen: true puts the
+    // console's cells back at the end.
     bool alternate_screen;
     // Arguments from this index on (counted as plat_argv counts) are text
     // to show or to compare with a file's text, not file names: on a UTF-8
-    // terminal they reach the program in code page 437.
+    // terminal or a console they reach the program in code page 437.
     int text_arguments_from;
     const char* help_text;     // --help
     const char* version_text;  // --version

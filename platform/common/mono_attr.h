@@ -1,0 +1,10 @@
+// What a monochrome display makes of a PC text attribute, for the hosts
+// that show the canvas without colour (NO_COLOR).
+#pragma once
+
+// The attribute a monochrome view shows for attr, in the monochrome
+// display's own terms: 70h reverse video (the background is lighter than
+// the text), else 07h, or 01h underlined for blue text on black; 08h
+// bright text (9-15), 80h blinking. Text in its own background's colour is
+// hidden (-1).
+int mono_attr(int attr);

@@ -1,0 +1,37 @@
+#include "program_args.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "../platform.h"
+#include "cp437.h"
+#include "program_style.h"
+
+namespace {
+std::vector<std::string> args;  // after the program name
+}  // namespace
+
+bool print_info_option(const char* arg) {
+    bool help = std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+    const char* text = help                                 ? program_style.help_text
+                       : std::strcmp(arg, "--version") == 0 ? program_style.version_text
+                                                            : nullptr;
+    if (text != nullptr) std::fputs(text, stdout);
+    return text != nullptr;
+}
+
+void take_argument(const std::string& arg, bool utf8) {
+    if (!utf8 || static_cast<int>(args.size()) < program_style.text_arguments_from) {
+        args.push_back(arg);
+        return;
+    }
+    std::string text;
+    utf8_to_cp437(arg.data(), arg.size(), false, text);
+    args.push_back(text);
+}
+
+std::int16_t plat_argc() {
+    return static_cast<std::int16_t>(args.size() > 32767 ? 32767 : args.size());
+}
+const char* plat_argv(std::int16_t index) { return args[index].c_str(); }

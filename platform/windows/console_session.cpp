@@ -1,0 +1,459 @@
+#include "console_session.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "../common/canvas.h"
+#include "../common/cp437.h"
+#include "../common/error_line.h"
+#include "../common/mono_attr.h"
+#include "../common/program_style.h"
+#include "console_keys.h"
+#include "console_mouse.h"
+#include "windows_text.h"
+
+static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT_PRESSED &&
+                  KEYSTATE_RIGHT_ALT == RIGHT_ALT_PRESSED,
+              "console_keys.h has wincon.h's key state bits");
+
+#ifndef ENABLE_VIRTUAL_TERMINAL_INPUT
+#define ENABLE_VIRTUAL_TERMINAL_INPUT 0x0200
+#endif
+#ifndef COMMON_LVB_UNDERSCORE
+#define COMMON_LVB_UNDERSCORE 0x8000
+#endif
+
+namespace {
+
+constexpr std::uint16_t ESC_KEY = 0x011B;
+constexpr std::uint8_t START_SHAPE_START = 6, START_SHAPE_END = 7;  // the canvas's first cursor shape
+// The input modes that would have the console edit, echo or act on keys
+// before the program sees them.
+constexpr DWORD COOKED_INPUT =
+    ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
+
+HANDLE out = INVALID_HANDLE_VALUE;
+HANDLE in = INVALID_HANDLE_VALUE;
+DWORD input_mode_at_start = 0;
+DWORD run_input_mode = 0;  // the start's mode without the cooked input
+volatile LONG input_taken = 0;  // our input mode is on; read by the control handler's thread
+CONSOLE_CURSOR_INFO cursor_info_at_start;
+COORD cursor_at_start;
+
+// Where the canvas's top left cell lies in the console's buffer, and how
+// many of its rows and columns the console's window shows.
+int origin_row = 0, origin_col = 0;
+int shown_rows = CANVAS_ROWS, shown_cols = CANVAS_COLS;
+// The cursor's start, counted from the canvas's top left (it may lie
+// beyond the canvas in a larger window).
+int start_row = 0, start_col = 0;
+
+// The console's cells under the canvas at the start, the same in code page
+// 437 (the canvas's first content), and what the console shows now.
+CHAR_INFO under[CANVAS_CELLS];
+std::uint8_t under_cells[CANVAS_BYTES];
+CHAR_INFO shown[CANVAS_CELLS];
+CONSOLE_CURSOR_INFO cursor_info_shown;
+COORD cursor_shown;
+
+constexpr int KEY_QUEUE = 64;
+std::uint16_t keys[KEY_QUEUE];
+int key_first = 0, key_count = 0;
+bool hung_up = false;
+
+std::string after_exit;  // standard output for the console once it is back
+std::string error_after_exit;  // UTF-8, for standard error then
+
+bool monochrome = false;
+// The mouse: reported while wanted; the left button's state of the last
+// event, so that a press is told from a release.
+bool mouse_wanted = false;
+std::uint32_t mouse_held = 0;
+constexpr int MOUSE_QUEUE = 16;
+PlatMouse mouse_events[MOUSE_QUEUE];
+int mouse_first = 0, mouse_count = 0;
+
+bool on_window(int cell) { return cell / CANVAS_COLS < shown_rows && cell % CANVAS_COLS < shown_cols; }
+
+void queue_key(std::uint16_t key) {
+    if (key_count == KEY_QUEUE) return;  // typed far ahead of the program: dropped
+    keys[(key_first + key_count++) % KEY_QUEUE] = key;
+}
+
+// A canvas cell as the console shows it. A cell the program left as it
+// was (or put back) is the console's own, exactly: character, wide-glyph
+// halves and all attribute bits. Bit 7 of the program's attributes, which
+// is blinking on the PC, would be a bright background on the console: it
+// is left out, and the cell shows its colours without blinking.
+CHAR_INFO console_cell(int cell) {
+    const std::uint8_t* c = canvas.cells + 2 * cell;
+    if (c[0] == under_cells[2 * cell] && c[1] == under_cells[2 * cell + 1]) return under[cell];
+    CHAR_INFO ci;
+    ci.Char.UnicodeChar = static_cast<WCHAR>(c[0] == 0 ? ' ' : cp437_to_unicode[c[0]]);
+    ci.Attributes = static_cast<WORD>(c[1] & 0x7F);
+    if (monochrome) {
+        // Grey and black only: reverse video, bright text, blue text on
+        // black underlined; hidden text as blanks on its background.
+        int attr = mono_attr(c[1]);
+        if (attr < 0) {
+            ci.Char.UnicodeChar = ' ';
+            attr = (c[1] & 0x70) == 0x70 ? 0x70 : 0x07;
+        }
+        ci.Attributes = static_cast<WORD>(((attr & 0x70) ? 0x70 : 0x07) | (attr & 0x08) |
+                                          ((attr & 0x77) == 0x01 ? COMMON_LVB_UNDERSCORE : 0));
+    }
+    return ci;
+}
+
+bool same_cell(const CHAR_INFO& a, const CHAR_INFO& b) {
+    return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+}
+
+// Writes the shown cells of rows top-bottom, columns left-right (canvas
+// cells) to the console.
+void write_cells(int top, int left, int bottom, int right) {
+    SMALL_RECT region = {static_cast<SHORT>(origin_col + left), static_cast<SHORT>(origin_row + top),
+                         static_cast<SHORT>(origin_col + right), static_cast<SHORT>(origin_row + bottom)};
+    WriteConsoleOutputW(out, shown, COORD{CANVAS_COLS, CANVAS_ROWS},
+                        COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region);
+}
+
+// The changed cells in one write: the rectangle that holds them all.
+void present_cells() {
+    int top = CANVAS_ROWS, left = CANVAS_COLS, bottom = -1, right = -1;
+    for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
+        if (!on_window(cell)) continue;
+        CHAR_INFO want = console_cell(cell);
+        if (same_cell(want, shown[cell])) continue;
+        shown[cell] = want;
+        int row = cell / CANVAS_COLS, col = cell % CANVAS_COLS;
+        if (row < top) top = row;
+        if (row > bottom) bottom = row;
+        if (col < left) left = col;
+        if (col > right) right = col;
+    }
+    if (bottom >= 0) write_cells(top, left, bottom, right);
+}
+
+// The canvas cell the program's cursor stands on, except that the cell
+// that stands for the cursor's start means the start itself (which may lie
+// outside the canvas in a larger window). Kept on the window, so that the
+// console does not scroll to it.
+COORD cursor_target() {
+    int row = canvas.cursor_row, col = canvas.cursor_col;
+    int r = start_row < 0 ? 0 : (start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
+    int c = start_col < 0 ? 0 : (start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
+    if (!program_style.alternate_screen && row == r && col == c) {
+        row = start_row;
+        col = start_col;
+    } else {
+        if (row >= shown_rows) row = shown_rows - 1;
+        if (col >= shown_cols) col = shown_cols - 1;
+    }
+    return COORD{static_cast<SHORT>(origin_col + col), static_cast<SHORT>(origin_row + row)};
+}
+
+// The BIOS cursor shape as the console's: the start shape is the console's
+// own cursor, another one its share of the cell's eight lines.
+CONSOLE_CURSOR_INFO cursor_info_of_shape() {
+    CONSOLE_CURSOR_INFO info = cursor_info_at_start;
+    info.bVisible = (canvas.cursor_start & 0x20) == 0;
+    if (canvas.cursor_start == START_SHAPE_START && canvas.cursor_end == START_SHAPE_END) return info;
+    int lines = canvas.cursor_end - (canvas.cursor_start & 0x1F) + 1;
+    if (lines < 1 || lines > 8) lines = 8;
+    info.dwSize = static_cast<DWORD>(lines * 100 / 8);
+    return info;
+}
+
+void present_cursor() {
+    CONSOLE_CURSOR_INFO info = cursor_info_of_shape();
+    if (info.bVisible) {
+        COORD at = cursor_target();
+        if (at.X != cursor_shown.X || at.Y != cursor_shown.Y) {
+            SetConsoleCursorPosition(out, at);
+            cursor_shown = at;
+        }
+    }
+    if (info.bVisible != cursor_info_shown.bVisible || info.dwSize != cursor_info_shown.dwSize) {
+        SetConsoleCursorInfo(out, &info);
+        cursor_info_shown = info;
+    }
+}
+
+// The mode found at the start. Quick edit, which the mouse turns off, goes
+// back on only with the extended flags beside it.
+void give_input_back() {
+    if (InterlockedExchange(&input_taken, 0) == 0) return;
+    DWORD mode = input_mode_at_start;
+    if (mode & ENABLE_QUICK_EDIT_MODE) mode |= ENABLE_EXTENDED_FLAGS;
+    SetConsoleMode(in, mode);
+}
+
+void queue_mouse(const PlatMouse& event) {
+    if (mouse_count == MOUSE_QUEUE) return;
+    mouse_events[(mouse_first + mouse_count++) % MOUSE_QUEUE] = event;
+}
+
+void take_mouse_record(const MOUSE_EVENT_RECORD& m) {
+    ConsoleMouse event = {m.dwMousePosition.Y, m.dwMousePosition.X, static_cast<std::uint32_t>(m.dwButtonState),
+                          static_cast<std::uint32_t>(m.dwEventFlags)};
+    PlatMouse e;
+    if (mouse_wanted && program_mouse_of(event, mouse_held, origin_row, origin_col, &e)) queue_mouse(e);
+    if (!(m.dwEventFlags & (CONSOLE_WHEELED | MOUSE_HWHEELED))) mouse_held = event.buttons;
+}
+
+// Ctrl-C and Ctrl-Break end nothing. Where the console still reports
+// Ctrl-C as a control event with processed input off (wine does), the key
+// is put into the input, where the console would have left it. The
+// program's own break handler only lets it carry on, which returning TRUE
+// does. A closing console gets its input mode back before the end.
+BOOL WINAPI on_control(DWORD type) {
+    if (type == CTRL_C_EVENT) {
+        if (input_taken != 0) {
+            INPUT_RECORD r = {};
+            r.EventType = KEY_EVENT;
+            r.Event.KeyEvent.bKeyDown = TRUE;
+            r.Event.KeyEvent.wRepeatCount = 1;
+            r.Event.KeyEvent.wVirtualKeyCode = 'C';
+            r.Event.KeyEvent.wVirtualScanCode = 0x2E;
+            r.Event.KeyEvent.uChar.UnicodeChar = 3;
+            r.Event.KeyEvent.dwControlKeyState = LEFT_CTRL_PRESSED;
+            DWORD written = 0;
+            WriteConsoleInputW(in, &r, 1, &written);
+        }
+        return TRUE;
+    }
+    if (type == CTRL_BREAK_EVENT) return TRUE;
+    give_input_back();
+    return FALSE;
+}
+
+// A crash leaves the console's input mode and cursor as they were.
+LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
+    give_input_back();
+    SetConsoleCursorInfo(out, &cursor_info_at_start);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// The canvas over the window: centred for the menu program (which puts
+// everything back), at the window's top left for the box program.
+void place_canvas(const CONSOLE_SCREEN_BUFFER_INFO& info) {
+    int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    int cols = info.srWindow.Right - info.srWindow.Left + 1;
+    bool centred = program_style.alternate_screen;
+    origin_row = info.srWindow.Top + (centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0);
+    origin_col = info.srWindow.Left + (centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0);
+    shown_rows = rows < CANVAS_ROWS ? rows : CANVAS_ROWS;
+    shown_cols = cols < CANVAS_COLS ? cols : CANVAS_COLS;
+    start_row = info.dwCursorPosition.Y - origin_row;
+    start_col = info.dwCursorPosition.X - origin_col;
+}
+
+// The console's cells under the canvas become the canvas's first content.
+void read_under() {
+    for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
+        under[cell].Char.UnicodeChar = ' ';
+        under[cell].Attributes = 0x07;
+    }
+    SMALL_RECT region = {static_cast<SHORT>(origin_col), static_cast<SHORT>(origin_row),
+                         static_cast<SHORT>(origin_col + shown_cols - 1),
+                         static_cast<SHORT>(origin_row + shown_rows - 1)};
+    ReadConsoleOutputW(out, under, COORD{CANVAS_COLS, CANVAS_ROWS}, COORD{0, 0}, &region);
+    for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
+        int ch = unicode_to_cp437(under[cell].Char.UnicodeChar);
+        under_cells[2 * cell] = static_cast<std::uint8_t>(ch < 0 ? '?' : ch);
+        under_cells[2 * cell + 1] = static_cast<std::uint8_t>(under[cell].Attributes & 0xFF);
+        shown[cell] = under[cell];
+    }
+    std::memcpy(canvas.cells, under_cells, sizeof under_cells);
+}
+
+HANDLE open_console(const wchar_t* name) {
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+void close_console() {
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    if (in != INVALID_HANDLE_VALUE) CloseHandle(in);
+    out = in = INVALID_HANDLE_VALUE;
+}
+
+// The input records that have arrived, the keys among them queued. A
+// console whose input fails has gone: one Esc, the user's way out.
+void take_input() {
+    DWORD waiting = 0;
+    INPUT_RECORD records[32];
+    DWORD n = 0;
+    if (!GetNumberOfConsoleInputEvents(in, &waiting) ||
+        (waiting > 0 && !ReadConsoleInputW(in, records, 32, &n))) {
+        hung_up = true;
+        queue_key(ESC_KEY);
+        return;
+    }
+    for (DWORD i = 0; i < n; ++i) {
+        if (records[i].EventType == MOUSE_EVENT) take_mouse_record(records[i].Event.MouseEvent);
+        if (records[i].EventType != KEY_EVENT || !records[i].Event.KeyEvent.bKeyDown) continue;
+        const KEY_EVENT_RECORD& k = records[i].Event.KeyEvent;
+        std::uint16_t key = bios_key_of({k.wVirtualKeyCode, k.wVirtualScanCode,
+                                         static_cast<std::uint16_t>(k.uChar.UnicodeChar),
+                                         static_cast<std::uint32_t>(k.dwControlKeyState)});
+        for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) queue_key(key);
+    }
+}
+
+void write_handle(HANDLE h, const char* text, DWORD length) {
+    DWORD written = 0;
+    while (length > 0 && WriteFile(h, text, length, &written, nullptr) && written > 0) {
+        text += written;
+        length -= written;
+    }
+}
+
+// UTF-8 text: on a console in its Unicode form, whatever the code page;
+// elsewhere (a file, a pipe) as it is.
+void write_text(HANDLE h, const std::string& text) {
+    DWORD mode = 0, written = 0;
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) return;
+    if (!GetConsoleMode(h, &mode)) {
+        write_handle(h, text.data(), static_cast<DWORD>(text.size()));
+        return;
+    }
+    std::wstring wide = widen(text.c_str());
+    WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+
+}  // namespace
+
+bool session_start() {
+    out = open_console(L"CONOUT$");
+    in = open_console(L"CONIN$");
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (out == INVALID_HANDLE_VALUE || in == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info) ||
+        !GetConsoleMode(in, &input_mode_at_start) || !GetConsoleCursorInfo(out, &cursor_info_at_start)) {
+        close_console();
+        return false;
+    }
+    cursor_at_start = cursor_shown = info.dwCursorPosition;
+    cursor_info_shown = cursor_info_at_start;
+    place_canvas(info);
+    read_under();
+    auto clamp = [](int v, int limit) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v < limit ? v : limit - 1)); };
+    canvas.cursor_row = clamp(start_row, CANVAS_ROWS);
+    canvas.cursor_col = clamp(start_col, CANVAS_COLS);
+    canvas.cursor_start = START_SHAPE_START;
+    canvas.cursor_end = START_SHAPE_END;
+    SetConsoleCtrlHandler(on_control, TRUE);
+    SetUnhandledExceptionFilter(on_crash);
+    const wchar_t* no_color = _wgetenv(L"NO_COLOR");
+    monochrome = no_color != nullptr && no_color[0] != L'\0';
+    input_taken = 1;
+    run_input_mode = input_mode_at_start & ~(COOKED_INPUT | ENABLE_MOUSE_INPUT);
+    SetConsoleMode(in, run_input_mode);
+    return true;
+}
+
+// Each frame compares the whole canvas with what the console shows, so
+// neither the writes nor the saves need noting.
+void canvas_touched(std::uint16_t, std::uint32_t) {}
+void canvas_saving_cells() {}
+
+void session_present() {
+    present_cells();
+    present_cursor();
+}
+
+bool session_await_key(int timeout_ms) {
+    ULONGLONG start = GetTickCount64();
+    for (;;) {
+        if (key_count > 0) return true;
+        if (hung_up) return false;
+        // A mouse event ends a wait with a limit, so that it is taken at once.
+        if (timeout_ms >= 0 && mouse_wanted && mouse_count > 0) return false;
+        DWORD wait = INFINITE;
+        if (timeout_ms >= 0) {
+            ULONGLONG elapsed = GetTickCount64() - start;
+            wait = elapsed >= static_cast<ULONGLONG>(timeout_ms) ? 0 : static_cast<DWORD>(timeout_ms - elapsed);
+        }
+        DWORD r = WaitForSingleObject(in, wait);
+        if (r == WAIT_OBJECT_0) {
+            take_input();
+        } else if (r == WAIT_TIMEOUT) {
+            if (key_count == 0) return false;
+        } else {
+            hung_up = true;
+            queue_key(ESC_KEY);
+        }
+    }
+}
+
+bool session_hung_up() { return hung_up; }
+
+bool session_monochrome() { return monochrome; }
+
+// While the mouse reports, the console's quick edit (which would take a
+// click for a selection) is off; events from before are dropped.
+void session_mouse(bool on) {
+    if (on == mouse_wanted || input_taken == 0) return;
+    mouse_wanted = on;
+    mouse_count = 0;
+    DWORD mode = run_input_mode;
+    if (on) mode = (mode | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS) & ~ENABLE_QUICK_EDIT_MODE;
+    else if (mode & ENABLE_QUICK_EDIT_MODE) mode |= ENABLE_EXTENDED_FLAGS;
+    SetConsoleMode(in, mode);
+}
+
+bool session_take_mouse(PlatMouse* event) {
+    if (!mouse_wanted || mouse_count == 0) return false;
+    *event = mouse_events[mouse_first];
+    mouse_first = (mouse_first + 1) % MOUSE_QUEUE;
+    --mouse_count;
+    return true;
+}
+
+void session_error_after_exit(const char* message) {
+    error_after_exit += error_line(program_style.name, message, true);
+    error_after_exit += "\r\n";
+}
+
+std::uint16_t session_take_key() {
+    std::uint16_t key = keys[key_first];
+    key_first = (key_first + 1) % KEY_QUEUE;
+    --key_count;
+    return key;
+}
+
+void session_write_stdout(const char* text, std::uint16_t length) {
+    HANDLE std_out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (std_out == nullptr || std_out == INVALID_HANDLE_VALUE) return;
+    if (!GetConsoleMode(std_out, &mode)) {
+        write_handle(std_out, text, length);
+        return;
+    }
+    session_present();  // what was drawn before shows before a beep
+    for (std::uint16_t i = 0; i < length; ++i) {
+        if (text[i] == '\a')
+            write_handle(std_out, text + i, 1);
+        else
+            after_exit += text[i];
+    }
+}
+
+void session_end(int code) {
+    session_present();
+    if (program_style.alternate_screen) {
+        std::memcpy(shown, under, sizeof shown);
+        write_cells(0, 0, shown_rows - 1, shown_cols - 1);
+        SetConsoleCursorPosition(out, cursor_at_start);
+    }
+    SetConsoleCursorInfo(out, &cursor_info_at_start);
+    give_input_back();
+    if (!after_exit.empty())
+        write_handle(GetStdHandle(STD_OUTPUT_HANDLE), after_exit.data(), static_cast<DWORD>(after_exit.size()));
+    if (!error_after_exit.empty()) write_text(GetStdHandle(STD_ERROR_HANDLE), error_after_exit);
+    close_console();
+    ExitProcess(static_cast<UINT>(code));
+}

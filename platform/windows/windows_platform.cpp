@@ -1,0 +1,166 @@
+// platform.h on a Windows console: video memory and the BIOS cursor are
+// the canvas (platform/common), the keyboard is the console's input, and
+// the rest is the Windows API. Names of files and the environment are
+// UTF-8 here, the wide API's strings converted.
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../common/canvas.h"
+#include "../common/file_text.h"
+#include "../platform.h"
+#include "console_session.h"
+#include "windows_text.h"
+
+namespace {
+
+constexpr int KEY_POLL_MS = 50;  // one wait of kbd_getkey's loop
+
+}  // namespace
+
+// ---- Video: the canvas, shown by the console session ----------------------
+
+bool plat_monochrome() { return session_monochrome(); }
+
+// ---- Keyboard: each wait shows the frame first -----------------------------
+
+// A console whose input has gone gives the program one Esc. A program that
+// waits for a key after it would wait for ever: the run ends there, with 0.
+bool plat_key_waiting() {
+    session_present();
+    if (session_await_key(KEY_POLL_MS)) return true;
+    if (session_hung_up()) session_end(0);
+    return false;
+}
+std::uint16_t plat_read_key() {
+    session_present();
+    if (!session_await_key(-1)) session_end(0);
+    return session_take_key();
+}
+bool plat_console_ready() {
+    if (console_read_pending()) return true;
+    session_present();
+    return session_await_key(0);
+}
+void plat_mouse_wait(bool on) { session_mouse(on); }
+bool plat_mouse_read(PlatMouse* event) { return session_take_mouse(event); }
+// Ctrl-C and Ctrl-Break are handled by the console session from its start.
+void plat_set_break_handler(void (*)()) {}
+
+// ---- Process ---------------------------------------------------------------
+
+namespace {
+
+// The variables asked for, each with its value as last read: the pointers
+// plat_getenv gives stay valid.
+struct EnvValue {
+    std::string name;
+    std::string value;
+};
+constexpr int ENV_NAMES = 8;
+EnvValue env_values[ENV_NAMES];
+
+}  // namespace
+
+const char* plat_getenv(const char* name) {
+    std::wstring wide_name = widen(name);
+    DWORD size = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0);
+    if (size == 0) return nullptr;
+    std::wstring value(size, L'\0');
+    DWORD got = GetEnvironmentVariableW(wide_name.c_str(), &value[0], size);
+    if (got == 0 || got >= size) return nullptr;
+    value.resize(got);
+    EnvValue* slot = &env_values[ENV_NAMES - 1];
+    for (EnvValue& e : env_values) {
+        if (e.name == name || e.name.empty()) {
+            slot = &e;
+            break;
+        }
+    }
+    slot->name = name;
+    slot->value = narrow(value.c_str());
+    return slot->value.c_str();
+}
+
+std::uint32_t plat_clock_ms() {
+    static const ULONGLONG start = GetTickCount64();
+    session_present();
+    Sleep(1);
+    return static_cast<std::uint32_t>(GetTickCount64() - start);
+}
+// The waits with a deadline sleep in plat_key_waiting: no nap here.
+std::uint32_t plat_timer_ms() { return static_cast<std::uint32_t>(GetTickCount64()); }
+void plat_write_stdout(const char* text, std::uint16_t length) { session_write_stdout(text, length); }
+void plat_error_shown(const char* message) { session_error_after_exit(message); }
+void plat_exit(std::int16_t code) { session_end(code); }
+void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+void plat_free(void* block) { std::free(block); }
+
+// ---- Files -----------------------------------------------------------------
+
+namespace {
+
+struct OpenFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    FileText text;
+};
+constexpr int OPEN_FILES = 8;
+OpenFile files[OPEN_FILES];
+
+std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
+    DWORD n = 0;
+    if (!ReadFile(files[handle].handle, to, bytes, &n, nullptr)) return -1;
+    return static_cast<std::int16_t>(n);
+}
+
+// A UTF-8 byte order mark (as Notepad may write) is no text.
+void skip_byte_order_mark(HANDLE h) {
+    char start[3];
+    DWORD n = 0;
+    if (ReadFile(h, start, 3, &n, nullptr) && n == 3 && start[0] == '\xEF' && start[1] == '\xBB' &&
+        start[2] == '\xBF')
+        return;
+    SetFilePointer(h, 0, nullptr, FILE_BEGIN);
+}
+
+}  // namespace
+
+// Only a file on a disk is a file here: a device (NUL, CON, a pipe) is
+// taken as one that is not there, and so is a folder, which CreateFileW
+// does not open for reading. Quotes, which no file name holds, are
+// dropped, as from a quoted PATH entry.
+std::int16_t plat_file_open(const char* path) {
+    std::string unquoted;
+    for (const char* p = path; *p != '\0'; ++p)
+        if (*p != '"') unquoted += *p;
+    int slot = 0;
+    while (slot < OPEN_FILES && files[slot].handle != INVALID_HANDLE_VALUE) ++slot;
+    if (slot == OPEN_FILES || unquoted.empty()) return -1;
+    HANDLE h = CreateFileW(widen(unquoted.c_str()).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return -1;
+    }
+    skip_byte_order_mark(h);
+    files[slot].handle = h;
+    files[slot].text = FileText();
+    return static_cast<std::int16_t>(slot);
+}
+// A file's text reaches the program in code page 437: UTF-8 converted,
+// other bytes (a file written on DOS) as they are.
+std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
+    return file_text_read(files[handle].text, read_raw, handle, to, bytes);
+}
+void plat_file_close(std::int16_t handle) {
+    CloseHandle(files[handle].handle);
+    files[handle].handle = INVALID_HANDLE_VALUE;
+    files[handle].text = FileText();
+}
+char plat_path_list_separator() { return ';'; }
+// Windows names fold case, as DOS names do: messages name them in capitals.
+bool plat_names_fold_case() { return true; }
+char plat_dir_separator() { return '\\'; }
