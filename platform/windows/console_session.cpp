@@ -12,7 +12,6 @@
 #include "../common/program_style.h"
 #include "console_keys.h"
 #include "console_mouse.h"
-#include "windows_text.h"
 
 static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT_PRESSED &&
                   KEYSTATE_RIGHT_ALT == RIGHT_ALT_PRESSED,
@@ -312,19 +311,6 @@ void write_handle(HANDLE h, const char* text, DWORD length) {
     }
 }
 
-// UTF-8 text: on a console in its Unicode form, whatever the code page;
-// elsewhere (a file, a pipe) as it is.
-void write_text(HANDLE h, const std::string& text) {
-    DWORD mode = 0, written = 0;
-    if (h == nullptr || h == INVALID_HANDLE_VALUE) return;
-    if (!GetConsoleMode(h, &mode)) {
-        write_handle(h, text.data(), static_cast<DWORD>(text.size()));
-        return;
-    }
-    std::wstring wide = widen(text.c_str());
-    WriteConsoleW(h, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-}
-
 }  // namespace
 
 bool session_start() {
@@ -453,7 +439,13 @@ void session_end(int code) {
     give_input_back();
     if (!after_exit.empty())
         write_handle(GetStdHandle(STD_OUTPUT_HANDLE), after_exit.data(), static_cast<DWORD>(after_exit.size()));
-    if (!error_after_exit.empty()) write_text(GetStdHandle(STD_ERROR_HANDLE), error_after_exit);
+    // The box has shown the message on the console; a file or a pipe (a
+    // log) gets it as a line, and the console stays as it was.
+    HANDLE std_err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (!error_after_exit.empty() && std_err != nullptr && std_err != INVALID_HANDLE_VALUE &&
+        !GetConsoleMode(std_err, &mode))
+        write_handle(std_err, error_after_exit.data(), static_cast<DWORD>(error_after_exit.size()));
     close_console();
     ExitProcess(static_cast<UINT>(code));
 }

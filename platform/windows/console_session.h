@@ -37,7 +37,7 @@ void session_mouse(bool on);
 bool session_take_mouse(PlatMouse* event);
 
 // An error box's message, for standard error as one line once the console
-// is put back.
+// is put back, where standard error is no console.
 void session_error_after_exit(const char* message);
 
 // Shows the last frame, puts the console back (input mode, cursor, and

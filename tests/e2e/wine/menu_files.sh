@@ -21,3 +21,11 @@ nul|Couldn't Find NUL.MNU|Enter|0
 con|Couldn't Find CON.MNU|Enter|0
 folder|Couldn't Find FOLDER.MNU|Enter|0
 CASES
+
+# The message of the error box, once it is closed, goes as one line to a
+# standard error that is no console (a log); the console keeps none.
+start_wine "wine korven.exe nowhere 2> err.txt"
+wait_for "Couldn't Find NOWHERE.MNU"
+keys Enter
+expect_eq "exit code of korven nowhere" "$(status)" 0
+expect_eq "the error line of korven nowhere" "$(tr -d '\r' < "$WORK/err.txt")" "korven: Couldn't Find NOWHERE.MNU"

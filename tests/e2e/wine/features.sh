@@ -1,0 +1,40 @@
+# What the other platforms' programs do beyond the classic behaviour, in
+# wine's console: Enter on the option under the bar, a default option and
+# a timeout, zt's timed query and NO_COLOR. (Wine's console makes no mouse
+# events of a terminal's reports: the mouse is tested as far as the
+# console's records, on the host.)
+. "$(dirname "$0")/lib.sh"
+
+# Options that all begin with the same letter: Enter takes the one under
+# the bar, not the first with its hotkey.
+{
+    printf ':menu\r\n'
+    for i in 1 2 3 4 5; do printf 'option,Item %s\r\n' "$i"; done
+} > "$WORK/items.mnu"
+start_wine "wine korven.exe items.mnu"
+wait_for "Item 5"
+keys Down
+keys Down
+keys Enter
+expect_eq "exit code of Down Down Enter on items.mnu" "$(status)" 3
+
+# default,3 puts the bar on Send; timeout,1 chooses it without a key.
+printf ':menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,1\r\n' > "$WORK/timed.mnu"
+start_wine "wine korven.exe timed.mnu"
+expect_eq "exit code of a timed menu left alone" "$(status)" 3
+
+# zt's query with a wait and a default key ends with that key's number.
+start_wine "wine zt.exe /w1 /dN /qYN Hello"
+expect_eq "exit code of a timed query left alone" "$(status)" 2
+
+# NO_COLOR: grey and black only, the bar in reverse video.
+colour_params() {  # the SGR parameters the pane uses, one a line
+    screen_colours | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\033[m' | tr ';' '\n' | sort -u
+}
+start_wine "NO_COLOR=1 wine korven.exe main.mnu"
+wait_for "Send mail"
+for p in $(colour_params); do
+    case $p in 0|1|4|7|2[2-7]|3[07]|4[07]|39|49|9[07]|10[07]|'') ;; *) fail "NO_COLOR: the pane shows colour $p" ;; esac
+done
+keys q
+expect_eq "exit code with NO_COLOR" "$(status)" 4
