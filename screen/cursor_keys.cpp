@@ -69,21 +69,23 @@ namespace {
 // key or a mouse event.
 std::int16_t wait_key(bool mouse, bool timed, std::uint32_t deadline) {
     plat_mouse_wait(mouse);
-    bool clicked = false;
-    bool waiting = true;
+    std::int16_t got = KEY_NONE;
     while (!(timed && static_cast<std::int32_t>(plat_timer_ms() - deadline) >= 0)) {
-        if ((clicked = plat_mouse_read(&kbd_mouse)) || plat_key_waiting()) {
-            waiting = false;
+        if (plat_mouse_read(&kbd_mouse)) {
+            got = KEY_MOUSE;
+            break;
+        }
+        if (plat_key_waiting()) {
+            // Read while the mouse is still on: a terminal would otherwise
+            // get its mode switched off and on again between two waits.
+            std::uint16_t key = plat_read_key();
+            std::uint8_t ch = static_cast<std::uint8_t>(key & 0xFF);
+            got = ch != 0 ? ch : static_cast<std::int16_t>(256 + (key >> 8));
             break;
         }
     }
     plat_mouse_wait(false);
-    if (waiting) return KEY_NONE;
-    if (clicked) return KEY_MOUSE;
-    std::uint16_t key = plat_read_key();
-    std::uint8_t ch = static_cast<std::uint8_t>(key & 0xFF);
-    if (ch != 0) return ch;
-    return static_cast<std::int16_t>(256 + (key >> 8));
+    return got;
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ std::uint16_t plat_read_key() {
 // does (and korven's exit, leaving the alternate screen, needs none).
 bool plat_console_ready() {
     if (console_read_pending()) return true;
-    session_present();
     return session_await_key(0) || session_input_pending();
 }
 // The mouse mode reaches the terminal with the frame that the key wait
