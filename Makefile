@@ -83,11 +83,11 @@ lint-deb: build
 
 # The zip for DOS: KORVEN.EXE, ZT.EXE, DOS text, examples, LSM file.
 dist-dos: build
-	@ls $(BUILD)/packages/*.zip
+	@ls $(BUILD)/packages/*-dos.zip
 
-# The zip for Windows comes with the Windows programs.
-dist-windows:
-	@echo "dist-windows: no Windows build in this tree yet" >&2; exit 1
+# The zip for Windows: korven.exe, zt.exe, Windows text, examples.
+dist-windows: build
+	@ls $(BUILD)/packages/*-windows.zip
 
 # The pictures at the top of README.md, from real tmux captures.
 screenshots: build
