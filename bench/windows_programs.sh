@@ -21,7 +21,7 @@ unset DISPLAY
 trap 'tmux -S "$sock" kill-server 2>/dev/null; wineserver -k; rm -rf "$dir"' EXIT
 mkdir -p "$HOME"
 [ -d "$WINEPREFIX/drive_c/windows/system32" ] || wineboot --init > /dev/null 2>&1 || true
-wineserver -p30
+wineserver -p30 || true  # one may be running already for this prefix
 cp "$build/windows/korven.exe" "$dir/"
 printf ':menu\r\ntitle,Bench\r\noption,One\r\noption,Two\r\n:end_menu\r\n' > "$dir/b.mnu"
 times=""
