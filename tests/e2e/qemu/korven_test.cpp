@@ -1,7 +1,7 @@
 // KORVEN.EXE on FreeDOS: choices by the cursor keys and by hotkey with
 // their ERRORLEVEL, the screen it leaves, a named menu, the error box of a
 // missing file, the help screens, and a start-up batch file that chains a
-// menu, a box and a second menu.
+// menu, a box and a second menu; a timed menu with a default option.
 #include <gtest/gtest.h>
 
 #include "../dos_fixtures.h"
@@ -126,6 +126,25 @@ TEST(FreeDosKorven, ABatchFileChainsAMenuABoxAndASecondMenu) {
     DosScreen tools = dos.wait_for("Format a floppy");
     ASSERT_TRUE(tools.valid());
     dos.type({"p"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC.TXT"), 3);
+}
+
+// A menu with default and timeout lines on the real kernel: the bar
+// starts on the default, the countdown shows in the frame (from the BIOS
+// tick count), and at zero the option under the bar is chosen untouched.
+TEST(FreeDosKorven, ATimedMenuChoosesItsDefaultOption) {
+    FreeDosRun run;
+    run.files["TIMED.MNU"] = ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n";
+    run.batch = {"KORVEN TIMED"};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    run.batch.push_back("HOLD");
+    FreeDos dos(run);
+    DosScreen menu = dos.wait_for(" 2 ");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_EQ(menu.text(15, 34, 46), "╚════ 2 ════╝");
+    EXPECT_EQ(menu.attrs(14, 36, 36), "39");   // the bar on Send
+    dos.at_hold(1);
     ASSERT_TRUE(dos.finished());
     EXPECT_EQ(dos.exit_code("RC.TXT"), 3);
 }
