@@ -8,8 +8,9 @@
 #include <langinfo.h>
 #include <string>
 
-#include "key_decoder.h"
+#include "../common/canvas_place.h"
 #include "../common/program_style.h"
+#include "key_decoder.h"
 #include "tty.h"
 
 namespace {
@@ -78,20 +79,6 @@ std::string signal_restore_bytes() {
     return s + "\x1b[?25h";
 }
 
-// Where the canvas starts along one side of a terminal smaller than it:
-// the drawn cells first .. last stay where they are if they are whole on
-// the terminal; otherwise they are centred on it when they fit, or start
-// at its edge when they do not. The canvas never leaves a gap at an edge.
-int follow_along(int origin, int size, int canvas_size, int first, int last) {
-    if (size >= canvas_size || first > last) return origin;
-    if (first + origin >= 0 && last + origin < size) return origin;
-    int length = last - first + 1;
-    int placed = length <= size ? (size - length) / 2 - first : -first;
-    if (placed > 0) placed = 0;
-    if (placed < size - canvas_size) placed = size - canvas_size;
-    return placed;
-}
-
 // On the alternate screen, which the program owns, the canvas follows what
 // is drawn on it (every cell but black blanks): a menu or a box is whole
 // on a terminal smaller than 80 x 25 whenever it fits. It moves only when
@@ -99,18 +86,9 @@ int follow_along(int origin, int size, int canvas_size, int first, int last) {
 // is open, and on the common 80 x 24 it stays at the top. True when it moved.
 bool follow_drawing() {
     if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
-    int top = CANVAS_ROWS, bottom = -1, left = CANVAS_COLS, right = -1;
-    for (int i = 0; i < CANVAS_CELLS; ++i) {
-        std::uint8_t ch = canvas.cells[2 * i], attr = canvas.cells[2 * i + 1];
-        if ((ch == ' ' || ch == 0) && (attr & 0x70) == 0) continue;
-        int row = i / CANVAS_COLS, col = i % CANVAS_COLS;
-        if (row < top) top = row;
-        bottom = row;
-        if (col < left) left = col;
-        if (col > right) right = col;
-    }
-    int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, top, bottom);
-    int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, left, right);
+    DrawnArea drawn = drawn_area(canvas.cells);
+    int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, drawn.top, drawn.bottom);
+    int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, drawn.left, drawn.right);
     if (row == view.origin_row && col == view.origin_col) return false;
     view.origin_row = row;
     view.origin_col = col;

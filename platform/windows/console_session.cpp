@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../common/canvas.h"
+#include "../common/canvas_place.h"
 #include "../common/cp437.h"
 #include "../common/error_line.h"
 #include "../common/mono_attr.h"
@@ -41,10 +43,14 @@ volatile LONG input_taken = 0;  // our input mode is on; read by the control han
 CONSOLE_CURSOR_INFO cursor_info_at_start;
 COORD cursor_at_start;
 
-// Where the canvas's top left cell lies in the console's buffer, and how
-// many of its rows and columns the console's window shows.
+// The console's window in its buffer, and where the canvas's top left cell
+// lies there (above or left of the window on a window smaller than the
+// canvas, where the menu program's canvas follows the drawing).
+int win_top = 0, win_left = 0, win_rows = CANVAS_ROWS, win_cols = CANVAS_COLS;
 int origin_row = 0, origin_col = 0;
-int shown_rows = CANVAS_ROWS, shown_cols = CANVAS_COLS;
+bool following = false;
+// The window's cells at the start, which a following canvas puts back.
+std::vector<CHAR_INFO> window_at_start;
 // The cursor's start, counted from the canvas's top left (it may lie
 // beyond the canvas in a larger window).
 int start_row = 0, start_col = 0;
@@ -74,7 +80,37 @@ constexpr int MOUSE_QUEUE = 16;
 PlatMouse mouse_events[MOUSE_QUEUE];
 int mouse_first = 0, mouse_count = 0;
 
-bool on_window(int cell) { return cell / CANVAS_COLS < shown_rows && cell % CANVAS_COLS < shown_cols; }
+// The canvas cells on the window: rows top-bottom, columns left-right.
+struct CellRange {
+    int top, bottom, left, right;
+};
+CellRange on_window() {
+    auto low = [](int v) { return v > 0 ? v : 0; };
+    auto high = [](int v, int limit) { return v < limit ? v : limit - 1; };
+    return {low(win_top - origin_row), high(win_top + win_rows - 1 - origin_row, CANVAS_ROWS),
+            low(win_left - origin_col), high(win_left + win_cols - 1 - origin_col, CANVAS_COLS)};
+}
+
+// What the console shows is not known: the next frame writes every cell.
+void forget_shown() {
+    for (CHAR_INFO& c : shown) {
+        c.Char.UnicodeChar = 0xFFFF;
+        c.Attributes = 0xFFFF;
+    }
+}
+
+// A following canvas moves when what is drawn on it is not whole on the
+// window where it stands, as on a terminal's alternate screen.
+void follow_drawing() {
+    if (!following) return;
+    DrawnArea drawn = drawn_area(canvas.cells);
+    int row = win_top + follow_along(origin_row - win_top, win_rows, CANVAS_ROWS, drawn.top, drawn.bottom);
+    int col = win_left + follow_along(origin_col - win_left, win_cols, CANVAS_COLS, drawn.left, drawn.right);
+    if (row == origin_row && col == origin_col) return;
+    origin_row = row;
+    origin_col = col;
+    forget_shown();
+}
 
 void queue_key(std::uint16_t key) {
     if (key_count == KEY_QUEUE) return;  // typed far ahead of the program: dropped
@@ -121,9 +157,12 @@ void write_cells(int top, int left, int bottom, int right) {
 
 // The changed cells in one write: the rectangle that holds them all.
 void present_cells() {
+    follow_drawing();
+    CellRange shows = on_window();
     int top = CANVAS_ROWS, left = CANVAS_COLS, bottom = -1, right = -1;
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
-        if (!on_window(cell)) continue;
+        int r = cell / CANVAS_COLS, c = cell % CANVAS_COLS;
+        if (r < shows.top || r > shows.bottom || c < shows.left || c > shows.right) continue;
         CHAR_INFO want = console_cell(cell);
         if (same_cell(want, shown[cell])) continue;
         shown[cell] = want;
@@ -148,8 +187,9 @@ COORD cursor_target() {
         row = start_row;
         col = start_col;
     } else {
-        if (row >= shown_rows) row = shown_rows - 1;
-        if (col >= shown_cols) col = shown_cols - 1;
+        CellRange shows = on_window();
+        row = row < shows.top ? shows.top : (row > shows.bottom ? shows.bottom : row);
+        col = col < shows.left ? shows.left : (col > shows.right ? shows.right : col);
     }
     return COORD{static_cast<SHORT>(origin_col + col), static_cast<SHORT>(origin_row + row)};
 }
@@ -237,29 +277,46 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
 }
 
 // The canvas over the window: centred for the menu program (which puts
-// everything back), at the window's top left for the box program.
+// everything back), at the window's top left for the box program. On a
+// window smaller than the canvas the menu program's canvas starts blank
+// and follows what it draws, so that a menu that fits is whole.
 void place_canvas(const CONSOLE_SCREEN_BUFFER_INFO& info) {
-    int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
-    int cols = info.srWindow.Right - info.srWindow.Left + 1;
+    win_top = info.srWindow.Top;
+    win_left = info.srWindow.Left;
+    win_rows = info.srWindow.Bottom - info.srWindow.Top + 1;
+    win_cols = info.srWindow.Right - info.srWindow.Left + 1;
     bool centred = program_style.alternate_screen;
-    origin_row = info.srWindow.Top + (centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0);
-    origin_col = info.srWindow.Left + (centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0);
-    shown_rows = rows < CANVAS_ROWS ? rows : CANVAS_ROWS;
-    shown_cols = cols < CANVAS_COLS ? cols : CANVAS_COLS;
+    origin_row = win_top + (centred && win_rows > CANVAS_ROWS ? (win_rows - CANVAS_ROWS) / 2 : 0);
+    origin_col = win_left + (centred && win_cols > CANVAS_COLS ? (win_cols - CANVAS_COLS) / 2 : 0);
+    following = centred && (win_rows < CANVAS_ROWS || win_cols < CANVAS_COLS);
     start_row = info.dwCursorPosition.Y - origin_row;
     start_col = info.dwCursorPosition.X - origin_col;
 }
 
-// The console's cells under the canvas become the canvas's first content.
+SMALL_RECT window_rect() {
+    return {static_cast<SHORT>(win_left), static_cast<SHORT>(win_top), static_cast<SHORT>(win_left + win_cols - 1),
+            static_cast<SHORT>(win_top + win_rows - 1)};
+}
+
+// The console's cells under the canvas become the canvas's first content;
+// a following canvas starts blank instead, and the window is kept to be
+// put back.
 void read_under() {
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
         under[cell].Char.UnicodeChar = ' ';
         under[cell].Attributes = 0x07;
     }
-    SMALL_RECT region = {static_cast<SHORT>(origin_col), static_cast<SHORT>(origin_row),
-                         static_cast<SHORT>(origin_col + shown_cols - 1),
-                         static_cast<SHORT>(origin_row + shown_rows - 1)};
-    ReadConsoleOutputW(out, under, COORD{CANVAS_COLS, CANVAS_ROWS}, COORD{0, 0}, &region);
+    if (following) {
+        window_at_start.resize(static_cast<std::size_t>(win_rows) * win_cols);
+        SMALL_RECT region = window_rect();
+        ReadConsoleOutputW(out, window_at_start.data(),
+                           COORD{static_cast<SHORT>(win_cols), static_cast<SHORT>(win_rows)}, COORD{0, 0}, &region);
+    } else {
+        CellRange shows = on_window();
+        SMALL_RECT region = {static_cast<SHORT>(origin_col), static_cast<SHORT>(origin_row),
+                             static_cast<SHORT>(origin_col + shows.right), static_cast<SHORT>(origin_row + shows.bottom)};
+        ReadConsoleOutputW(out, under, COORD{CANVAS_COLS, CANVAS_ROWS}, COORD{0, 0}, &region);
+    }
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
         int ch = unicode_to_cp437(under[cell].Char.UnicodeChar);
         under_cells[2 * cell] = static_cast<std::uint8_t>(ch < 0 ? '?' : ch);
@@ -267,6 +324,7 @@ void read_under() {
         shown[cell] = under[cell];
     }
     std::memcpy(canvas.cells, under_cells, sizeof under_cells);
+    if (following) forget_shown();
 }
 
 HANDLE open_console(const wchar_t* name) {
@@ -430,9 +488,15 @@ void session_write_stdout(const char* text, std::uint16_t length) {
 
 void session_end(int code) {
     session_present();
-    if (program_style.alternate_screen) {
+    if (following) {
+        SMALL_RECT region = window_rect();
+        WriteConsoleOutputW(out, window_at_start.data(),
+                            COORD{static_cast<SHORT>(win_cols), static_cast<SHORT>(win_rows)}, COORD{0, 0}, &region);
+        SetConsoleCursorPosition(out, cursor_at_start);
+    } else if (program_style.alternate_screen) {
+        CellRange shows = on_window();
         std::memcpy(shown, under, sizeof shown);
-        write_cells(0, 0, shown_rows - 1, shown_cols - 1);
+        write_cells(0, 0, shows.bottom, shows.right);
         SetConsoleCursorPosition(out, cursor_at_start);
     }
     SetConsoleCursorInfo(out, &cursor_info_at_start);

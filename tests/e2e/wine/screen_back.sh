@@ -3,7 +3,8 @@
 # bright background, the attribute bit a program's blinking is not), then
 # the program. After a choice, an error box dismissed or the help screens
 # left, the console shows exactly that, in its colours, with the cursor
-# where it stood; korven's menu is centred on a larger window.
+# where it stood; korven's menu is centred on a larger window, and whole
+# on a smaller one.
 . "$(dirname "$0")/lib.sh"
 
 # fill_and_run COLUMNS ROWS COMMAND: the batch file, and a pane running it.
@@ -25,6 +26,12 @@ while IFS='|' read -r size command text key want beeps; do
     fill_and_run "$1" "$2" "$command"
     wait_for "$text"
     shown_at=$(position "$text")
+    case "$1 $command" in
+    "50 korven main.mnu" | "23 korven main.mnu")
+        # A window smaller than the canvas: the menu is whole on it.
+        screen | grep -qF "║   Send mail     ║" || fail "$command at $1x$2: the menu is not whole"
+        screen | grep -qF "╚═════════════════╝" || fail "$command at $1x$2: the menu's bottom is cut" ;;
+    esac
     keys "$key"
     what="$command at $1x$2"
     status > /dev/null
@@ -38,6 +45,8 @@ while IFS='|' read -r size command text key want beeps; do
 done <<'CASES'
 80 25|korven main.mnu|Main menu|s|3|0
 132 43|korven main.mnu|Main menu|Enter|1|0
+50 20|korven main.mnu|Main menu|s|3|0
+23 12|korven main.mnu|Main menu|Enter|1|0
 80 25|korven nowhere|Couldn't Find NOWHERE.MNU|Enter|0|1
 80 25|korven|KORVEN 1.2 Help|x|0|0
 80 25|zt /x Text|Invalid Parameter!  /x|Enter|0|1
