@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int KEY_POLL_MS = 50;              // one wait of kbd_getkey's loop
-
 void write_fd(int fd, const char* text, std::size_t length) {
     while (length > 0) {
         ssize_t n = write(fd, text, length);
@@ -32,26 +30,8 @@ void write_fd(int fd, const char* text, std::size_t length) {
 
 }  // namespace
 
-// ---- Video: the canvas, shown by the terminal session ----------------------
+// ---- Keyboard: the waits are common/session_platform.cpp's ----------------
 
-bool plat_monochrome() { return session_monochrome(); }
-
-// ---- Keyboard: each wait shows the frame first -----------------------------
-
-// A terminal that has gone gives the program one Esc. A program that waits
-// for a key after it (Esc was no way out where it stood) would wait for
-// ever: the run ends there, with 0, as after Esc.
-bool plat_key_waiting() {
-    session_present();
-    if (session_await_key(KEY_POLL_MS)) return true;
-    if (session_hung_up()) session_end(0);
-    return false;
-}
-std::uint16_t plat_read_key() {
-    session_present();
-    if (!session_await_key(-1)) session_end(0);  // only a terminal that has gone
-    return session_take_key();
-}
 // A poll does not wait, so it shows no frame: the next wait or the exit
 // does (and korven's exit, leaving the alternate screen, needs none).
 bool plat_console_ready() {
@@ -106,7 +86,6 @@ void plat_write_stdout(const char* text, std::uint16_t length) {
 void plat_error_shown(const char* message) {
     session_error_after_exit(error_line(program_style.name, message, session_utf8()) + "\n");
 }
-void plat_exit(std::int16_t code) { session_end(code); }
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 void plat_free(void* block) { std::free(block); }
 

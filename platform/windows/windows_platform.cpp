@@ -13,31 +13,8 @@
 #include "console_session.h"
 #include "windows_text.h"
 
-namespace {
+// ---- Keyboard: the waits are common/session_platform.cpp's ----------------
 
-constexpr int KEY_POLL_MS = 50;  // one wait of kbd_getkey's loop
-
-}  // namespace
-
-// ---- Video: the canvas, shown by the console session ----------------------
-
-bool plat_monochrome() { return session_monochrome(); }
-
-// ---- Keyboard: each wait shows the frame first -----------------------------
-
-// A console whose input has gone gives the program one Esc. A program that
-// waits for a key after it would wait for ever: the run ends there, with 0.
-bool plat_key_waiting() {
-    session_present();
-    if (session_await_key(KEY_POLL_MS)) return true;
-    if (session_hung_up()) session_end(0);
-    return false;
-}
-std::uint16_t plat_read_key() {
-    session_present();
-    if (!session_await_key(-1)) session_end(0);
-    return session_take_key();
-}
 bool plat_console_ready() {
     if (console_read_pending()) return true;
     session_present();
@@ -93,7 +70,6 @@ std::uint32_t plat_clock_ms() {
 std::uint32_t plat_timer_ms() { return static_cast<std::uint32_t>(GetTickCount64()); }
 void plat_write_stdout(const char* text, std::uint16_t length) { session_write_stdout(text, length); }
 void plat_error_shown(const char* message) { session_error_after_exit(message); }
-void plat_exit(std::int16_t code) { session_end(code); }
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 void plat_free(void* block) { std::free(block); }
 
