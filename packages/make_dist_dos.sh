@@ -24,7 +24,7 @@ dos_text < "$src/packages/dos/README.TXT" > "$dir/README.TXT"
 dos_text < "$src/LICENSE" > "$dir/LICENSE.TXT"
 sed -e "s/@VERSION@/$version/" -e "s/@DATE@/$date/" "$src/packages/dos/KORVEN.LSM" |
     dos_text > "$dir/KORVEN.LSM"
-for f in main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT; do
+for f in $examples; do
     dos_text < "$src/examples/$f" > "$dir/$(echo "$f" | tr a-z A-Z)"
 done
 make_zip

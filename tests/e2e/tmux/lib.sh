@@ -48,6 +48,10 @@ start_pane() {
 
 screen() { t capture-pane -p -t e2e; }
 screen_colours() { t capture-pane -p -e -t e2e; }
+# The SGR parameters the pane's colours use, one a line.
+colour_params() {
+    screen_colours | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\033[m' | tr ';' '\n' | sort -u
+}
 cursor() { t display-message -p -t e2e '#{cursor_x},#{cursor_y},#{cursor_flag}'; }
 # position TEXT: "row col" (0-based) where the pane shows TEXT first.
 position() {

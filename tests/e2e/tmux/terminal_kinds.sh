@@ -48,9 +48,6 @@ expect_eq "status after the resizes" "$(status)" 4
 
 # NO_COLOR: the same screen in reverse video, bright and normal text only.
 # Set but empty, it changes nothing.
-colour_params() {  # the SGR parameters the pane uses, one a line
-    screen_colours | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\033[m' | tr ';' '\n' | sort -u
-}
 start_pane 80 25 "NO_COLOR=1 '$KORVEN' '$FIXTURES/main.mnu'"
 wait_for "Send mail"
 mono=$(screen)

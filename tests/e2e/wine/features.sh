@@ -27,10 +27,8 @@ expect_eq "exit code of a timed menu left alone" "$(status)" 3
 start_wine "wine zt.exe /w1 /dN /qYN Hello"
 expect_eq "exit code of a timed query left alone" "$(status)" 2
 
-# NO_COLOR: grey and black only, the bar in reverse video.
-colour_params() {  # the SGR parameters the pane uses, one a line
-    screen_colours | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\033[m' | tr ';' '\n' | sort -u
-}
+# NO_COLOR: grey and black only (wine shows the reversed bar as black on
+# grey).
 start_wine "NO_COLOR=1 wine korven.exe main.mnu"
 wait_for "Send mail"
 for p in $(colour_params); do
