@@ -32,18 +32,27 @@ wine64
 # 200 packages, most of them Perl modules, so not part of every build).
 [ "${1:-}" = lintian ] && PACKAGES="$PACKAGES lintian"
 
-missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing="$missing $p"
-    fi
-done
+missing_packages() {
+    missing=""
+    for p in $PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+            missing="$missing $p"
+        fi
+    done
+}
+missing_packages
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" != 0 ]; then
     echo "missing packages:$missing (run 'make deps' as root, or install them)" >&2
     exit 0
 fi
+# Several builds may install at once (make -j, checkouts side by side):
+# one installs while the others wait, then each looks again.
+exec 9>/var/lock/korven-deps.lock
+flock 9
+missing_packages
+[ -z "$missing" ] && exit 0
 echo "installing:$missing"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
