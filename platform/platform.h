@@ -4,7 +4,9 @@
 // world is a free function here, in the terms of the PC's BIOS and DOS
 // services. Exactly one backend is linked into each build: platform/dos
 // (the real services), platform/posix (a terminal behind an 80 x 25 cell
-// canvas) or platform/sim (a recorded, scriptable machine for the tests).
+// canvas), platform/windows (a Windows console behind the same canvas;
+// the two share platform/common) or platform/sim (a recorded, scriptable
+// machine for the tests).
 //
 // Rows and columns given to the BIOS functions are 0-based, as the BIOS
 // counts; the screen library converts. Video offsets are byte offsets into
@@ -104,8 +106,9 @@ std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrar
 std::uint32_t plat_timer_ms();
 void plat_write_stdout(const char* text, std::uint16_t length);
 // The text of an error box the user has just closed. Where scripts and
-// logs read standard error (POSIX) it goes there as one line after the
-// program's name, once the terminal is back; on DOS nowhere.
+// logs read standard error it goes there as one line after the program's
+// name, once the display is back: on POSIX always, on Windows where
+// standard error is no console; on DOS nowhere.
 void plat_error_shown(const char* message);
 [[noreturn]] void plat_exit(std::int16_t code);
 void* plat_alloc(std::uint16_t bytes);         // null when memory is short
@@ -117,12 +120,13 @@ std::int16_t plat_file_open(const char* path);  // a handle, or -1
 // Bytes read, 0 at the end of the file, -1 on a read error.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
-char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
-char plat_dir_separator();                      // '\\' on DOS, '/' on POSIX
-// True where file names ignore case (DOS). Messages then show a name in
-// capitals and a menu file name with a dot anywhere gets no ".mnu". Where
-// case counts (POSIX) names show as typed, only a dot in the last part of
-// a path counts, and a name whose ".mnu" file is nowhere is tried as typed.
+char plat_path_list_separator();                // ';' on DOS and Windows, ':' on POSIX
+char plat_dir_separator();                      // '\\' on DOS and Windows, '/' on POSIX
+// True where file names ignore case (DOS, Windows). Messages then show a
+// name in capitals and a menu file name with a dot anywhere gets no
+// ".mnu". Where case counts (POSIX) names show as typed, only a dot in the
+// last part of a path counts, and a name whose ".mnu" file is nowhere is
+// tried as typed.
 bool plat_names_fold_case();
 
 // ---- Program entry ---------------------------------------------------------
