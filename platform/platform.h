@@ -98,7 +98,11 @@ bool plat_mouse_read(PlatMouse* event);
 std::int16_t plat_argc();                      // arguments after the program name
 const char* plat_argv(std::int16_t index);     // 0 .. plat_argc() - 1
 const char* plat_getenv(const char* name);     // null when not set
-std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrary start
+// Milliseconds since an arbitrary start. A pause reads it in a loop and
+// does nothing else: on POSIX and Windows each read first shows the frame
+// drawn so far and then sleeps 1 ms, which keeps such a loop from taking
+// the processor; on DOS the loop has the machine to itself.
+std::uint32_t plat_clock_ms();
 // Milliseconds since an arbitrary start, for waits with a deadline (the
 // countdowns): on DOS from the BIOS timer tick count at 0040:006Ch, which
 // starts again at midnight, in steps of a tick (about 55 ms); elsewhere a
