@@ -16,20 +16,6 @@
 #include "terminal_session.h"
 #include "tty.h"
 
-namespace {
-
-void write_fd(int fd, const char* text, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, text, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
-}  // namespace
-
 // ---- Keyboard: the waits are common/session_platform.cpp's ----------------
 
 // A poll does not wait, so it shows no frame: the next wait or the exit
@@ -70,12 +56,12 @@ std::uint32_t plat_clock_ms() {
 void plat_write_stdout(const char* text, std::uint16_t length) {
     session_present();  // what was drawn before shows before a beep
     if (!isatty(STDOUT_FILENO)) {
-        write_fd(STDOUT_FILENO, text, length);
+        write_all(STDOUT_FILENO, text, length);
         return;
     }
     for (std::uint16_t i = 0; i < length; ++i) {
         if (text[i] == '\a')
-            write_fd(STDOUT_FILENO, text + i, 1);
+            write_all(STDOUT_FILENO, text + i, 1);
         else
             session_after_exit(text[i]);
     }

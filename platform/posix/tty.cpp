@@ -35,16 +35,6 @@ const int fatal_signals[] = {
 #endif
 };
 
-void write_all(int fd, const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
 // The terminal is this program's to change only while its process group
 // is the terminal's foreground one (not under timeout, not after bg): a
 // background group that sets the mode is stopped instead (SIGTTOU).
@@ -165,6 +155,16 @@ termios raw_mode(termios mode) {
 }
 
 }  // namespace
+
+void write_all(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
 
 bool tty_open() {
     int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

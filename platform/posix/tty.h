@@ -3,6 +3,7 @@
 // a fatal signal writes too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,10 @@ void tty_close();
 void tty_set_restore(const std::string& bytes);
 
 void tty_write(const std::string& bytes);
+
+// Writes all length bytes to fd, again after an interrupted or partial
+// write; stops at an error. Safe in a signal handler.
+void write_all(int fd, const char* bytes, std::size_t length);
 
 // The terminal's size; false when it does not tell.
 bool tty_size(int* rows, int* cols);
