@@ -24,6 +24,9 @@ void plat_select_page(std::uint8_t page);                           // 05h
 // 12h with BL = 10h; returns BL as the BIOS leaves it (10h: no EGA or VGA).
 std::uint8_t plat_ega_info();
 void plat_set_cursor_type(std::uint8_t start, std::uint8_t end);    // 01h
+// Bit 5 of the start line turns the cursor off. The hidden shape has
+// exactly this start line (and end line 0).
+constexpr std::uint8_t CURSOR_OFF = 0x20;
 void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col);       // 02h
 void plat_get_cursor(std::uint8_t* row, std::uint8_t* col,          // 03h
                      std::uint8_t* start, std::uint8_t* end);

@@ -10,6 +10,7 @@
 
 #include "../common/canvas_place.h"
 #include "../common/program_style.h"
+#include "../platform.h"
 #include "key_decoder.h"
 #include "tty.h"
 
@@ -228,7 +229,7 @@ void write_frame(std::string& out) {
         render_clear(view, out);
     }
     render_changes(view, canvas.cells, out);
-    put_cursor((canvas.cursor_start & 0x20) == 0, out);
+    put_cursor((canvas.cursor_start & CURSOR_OFF) == 0, out);
 }
 
 void redraw_after_resize() {
@@ -309,7 +310,7 @@ bool session_start() {
         show_alternate(out);
         out += "\x1b[?25l";
         view.cursor_visible = false;
-        canvas.cursor_start = 0x20;
+        canvas.cursor_start = CURSOR_OFF;
         canvas.cursor_end = 0;
     } else {
         // Without an answer the terminal's cursor may be anywhere: the
