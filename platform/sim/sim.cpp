@@ -309,7 +309,7 @@ void sim_type(const std::string& text) {
     for (unsigned char c : text) sim.keys.push_back(c);
 }
 
-SimResult sim_run(void (*entry)()) {
+SimResult sim_run(const std::function<void()>& entry) {
     SimResult result;
     try {
         entry();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -122,8 +123,10 @@ struct SimResult {
     bool out_of_keys = false;   // stopped waiting for a key
 };
 
-// Runs entry until it exits or waits for a key that is not queued.
-SimResult sim_run(void (*entry)());
+// Runs entry until it exits or waits for a key that is not queued. Entry
+// may be a lambda that keeps what the test needs (its arguments, where
+// the results go).
+SimResult sim_run(const std::function<void()>& entry);
 // Sets the argument vector and runs the program's entry.
 SimResult sim_run_program(const std::vector<std::string>& args);
 
