@@ -1,17 +1,9 @@
+#include "../menu_files.h"
 #include "menu_fixture.h"
 
 namespace {
 
 using DriverTest = MenuTest;
-
-const char* const MAIN_MENU =
-    ":menu\r\n"
-    "title,Main\r\n"
-    "option,Edit\r\n"
-    "option,Print\r\n"
-    "option,Send\r\n"
-    "option,Quit\r\n"
-    ":end_menu\r\n";
 
 TEST_F(DriverTest, EachChoiceEndsWithItsNumber) {
     struct Case {

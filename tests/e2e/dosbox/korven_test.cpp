@@ -94,9 +94,7 @@ DosResult run_menu_file(const std::string& menu, const std::string& keys) {
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.
 TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
-    DosResult r = run_menu_file(
-        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n",
-        keys_line({"S"}));
+    DosResult r = run_menu_file(TIMED_MENU, keys_line({"S"}));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 3);
     DosScreen menu = r.screen("SNAP.BIN");

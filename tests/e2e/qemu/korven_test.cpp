@@ -135,7 +135,7 @@ TEST(FreeDosKorven, ABatchFileChainsAMenuABoxAndASecondMenu) {
 // tick count), and at zero the option under the bar is chosen untouched.
 TEST(FreeDosKorven, ATimedMenuChoosesItsDefaultOption) {
     FreeDosRun run;
-    run.files["TIMED.MNU"] = ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n";
+    run.files["TIMED.MNU"] = TIMED_MENU;
     run.batch = {"KORVEN TIMED"};
     add_exit_code_lines(&run.batch, "RC.TXT", "R");
     run.batch.push_back("HOLD");
