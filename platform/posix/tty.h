@@ -1,6 +1,6 @@
 // The controlling terminal: raw mode and its undoing, its size, waiting
 // for a byte or a resize, and the bytes that put the display back, which
-// a fatal signal writes too.
+// a fatal signal writes too; the write loop of the POSIX backend.
 #pragma once
 
 #include <cstddef>
