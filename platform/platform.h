@@ -114,6 +114,11 @@ void plat_free(void* block);
 // ---- Files -----------------------------------------------------------------
 
 std::int16_t plat_file_open(const char* path);  // a handle, or -1
+// A handle that reads the program's standard input as it was given (a
+// pipe or a redirected file), while keys still come from the keyboard;
+// -1 when standard input is the keyboard itself, or nothing to read.
+// Closed with plat_file_close.
+std::int16_t plat_file_stdin();
 // Bytes read, 0 at the end of the file, -1 on a read error.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);

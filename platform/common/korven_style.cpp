@@ -10,6 +10,8 @@ const ProgramStyle program_style = {
     "MENU-FILE gets \".mnu\" when its last part has no dot; it is looked for in\n"
     "the current directory, then in the directories of PATH, and without its\n"
     "\".mnu\" file anywhere the name is tried as typed (korven <(command) works).\n"
+    "MENU-FILE - reads the menu from standard input (a pipe, a here-document);\n"
+    "the keys still come from the terminal.\n"
     "Without MENU-NAME the block between :MENU and :END_MENU is shown. An error\n"
     "shows in a box, then on standard error.\n"
     "Without arguments, help screens describe the menu file format.\n"

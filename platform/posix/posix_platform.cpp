@@ -106,6 +106,19 @@ std::int16_t plat_file_open(const char* path) {
     }
     return static_cast<std::int16_t>(fd);
 }
+// A copy of standard input when it is a file or a pipe: the keys come
+// from the terminal (/dev/tty) all the same.
+std::int16_t plat_file_stdin() {
+    struct stat st;
+    if (fstat(STDIN_FILENO, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) return -1;
+    int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0 || fd > 32767) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    return static_cast<std::int16_t>(fd);
+}
+
 namespace {
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {

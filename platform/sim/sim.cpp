@@ -272,6 +272,11 @@ std::int16_t plat_file_open(const char* path) {
     open_files.push_back({it->second, 0, true});
     return static_cast<std::int16_t>(open_files.size() - 1);
 }
+std::int16_t plat_file_stdin() {
+    if (!sim.stdin_redirected) return -1;
+    open_files.push_back({sim.stdin_text, 0, true});
+    return static_cast<std::int16_t>(open_files.size() - 1);
+}
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     SimFile& f = open_files.at(handle);
     if (!f.open) throw std::logic_error("read of a closed file");

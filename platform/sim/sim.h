@@ -77,6 +77,8 @@ struct SimMachine {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;
     std::map<std::string, std::string> files;   // path -> contents
+    bool stdin_redirected = false;              // standard input is stdin_text, not the keyboard
+    std::string stdin_text;
     std::vector<std::string> opened;            // every path tried, in order
     char path_sep = ';';
     char dir_sep = '\\';

@@ -22,3 +22,17 @@ Down Enter|spreadsheet
 q|quit or Esc
 Escape|quit or Esc
 CASES
+
+# The inline menu through a here-document, as pasted.
+snippet inline.sh > "$WORK/inline.sh"
+[ -s "$WORK/inline.sh" ] || fail "README.md lost the inline.sh snippet"
+while IFS='|' read -r key want; do
+    start_pane 80 25 "PATH='$bin':\$PATH sh -e inline.sh > out"
+    wait_for "Bravo"
+    keys "$key"
+    expect_eq "the inline script's status after $key" "$(status)" 0
+    expect_eq "the inline script's words after $key" "$(cat "$WORK/out")" "$want"
+done <<'CASES'
+b|chose 2
+Escape|chose 0
+CASES

@@ -36,3 +36,12 @@ for p in $(colour_params); do
 done
 keys q
 expect_eq "exit code with NO_COLOR" "$(status)" 4
+
+# "-": the menu through a pipe from cmd's type, the keys from the console.
+printf ':menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n' > "$WORK/piped.txt"
+batch piped.bat "@type piped.txt | korven.exe -" "@echo rc=%ERRORLEVEL%> rc.txt"
+start_batch piped.bat
+wait_for "Bravo"
+keys b
+wait_file rc.txt
+expect_eq "exit code of a menu through a pipe" "$(tr -d '\r\n' < "$WORK/rc.txt")" "rc=2"
