@@ -119,7 +119,9 @@ std::int16_t plat_file_open(const char* path);  // a handle, or -1
 // -1 when standard input is the keyboard itself, or nothing to read.
 // Closed with plat_file_close.
 std::int16_t plat_file_stdin();
-// Bytes read, 0 at the end of the file, -1 on a read error.
+// Bytes read, 0 at the end of the file, -1 on a read error. A read of
+// standard input may wait for its writer: the hosts first bring the
+// display up to date, so that what was drawn shows meanwhile.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
 char plat_path_list_separator();                // ';' on DOS, ':' on POSIX

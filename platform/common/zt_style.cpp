@@ -9,6 +9,8 @@ const ProgramStyle program_style = {
     "wait for one key of a list; the box stays on the screen. With /q the\n"
     "exit status is the number of the key pressed, otherwise 0.\n"
     "Without arguments, a help screen lists the switches.\n"
+    "/m shows a gauge that standard input moves: a line 0-100 sets the bar,\n"
+    "any other line replaces the last text line.\n"
     "\n"
     "  -h, --help  this text\n"
     "  --version   the version\n",

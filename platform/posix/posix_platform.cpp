@@ -106,6 +106,10 @@ std::int16_t plat_file_open(const char* path) {
     }
     return static_cast<std::int16_t>(fd);
 }
+namespace {
+int stdin_copy = -1;
+}  // namespace
+
 // A copy of standard input when it is a file or a pipe: the keys come
 // from the terminal (/dev/tty) all the same.
 std::int16_t plat_file_stdin() {
@@ -116,6 +120,7 @@ std::int16_t plat_file_stdin() {
         if (fd >= 0) close(fd);
         return -1;
     }
+    stdin_copy = fd;
     return static_cast<std::int16_t>(fd);
 }
 
@@ -137,10 +142,12 @@ std::map<std::int16_t, FileText> file_texts;
 // as it would on DOS; bytes that are not UTF-8 pass as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
+    if (handle == stdin_copy) session_present();
     if (!session_utf8()) return read_raw(handle, to, bytes);
     return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
 }
 void plat_file_close(std::int16_t handle) {
+    if (handle == stdin_copy) stdin_copy = -1;
     file_texts.erase(handle);
     close(handle);
 }

@@ -80,6 +80,7 @@ namespace {
 struct OpenFile {
     HANDLE handle = INVALID_HANDLE_VALUE;
     FileText text;
+    bool may_wait = false;   // a pipe: its writer may still be at work
 };
 constexpr int OPEN_FILES = 8;
 OpenFile files[OPEN_FILES];
@@ -112,6 +113,7 @@ std::int16_t take_slot(HANDLE h) {
     }
     files[slot].handle = h;
     files[slot].text = FileText();
+    files[slot].may_wait = GetFileType(h) == FILE_TYPE_PIPE;
     return static_cast<std::int16_t>(slot);
 }
 
@@ -154,6 +156,7 @@ std::int16_t plat_file_stdin() {
 // A file's text reaches the program in code page 437: UTF-8 converted,
 // other bytes (a file written on DOS) as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
+    if (files[handle].may_wait) session_present();
     return file_text_read(files[handle].text, read_raw, handle, to, bytes);
 }
 void plat_file_close(std::int16_t handle) {

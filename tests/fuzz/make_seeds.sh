@@ -30,6 +30,8 @@ while IFS= read -r line; do
     { printf '\000\002Y\033'; printf '%s' "$line" | tr '\t' '\000'; } | seed zt_fuzz
 done < "$here/seeds/zt_args.txt"
 printf '\000\001x' | seed zt_fuzz   # the help screen
+# A gauge fed numbers, a text, junk and a Ctrl-Z.
+printf '\000\000Copying\000/m\000<10\r\n50\nAll done\n101\n\032 90\n' | seed zt_fuzz
 
 # The key decoder: a flags byte (1: UTF-8), then what a terminal sends.
 for keys in '\033[A\033[B\033OD' '\033[1;5C\033[3~' '\033OP\033[[A\033[15~' \

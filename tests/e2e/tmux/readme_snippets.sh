@@ -36,3 +36,11 @@ done <<'CASES'
 b|chose 2
 Escape|chose 0
 CASES
+
+# The gauge snippet, as pasted: its last step shows in the box it leaves.
+snippet gauge.sh > "$WORK/gauge.sh"
+[ -s "$WORK/gauge.sh" ] || fail "README.md lost the gauge.sh snippet"
+start_pane 80 25 "PATH='$bin':\$PATH sh -e gauge.sh"
+expect_eq "the gauge script's status" "$(status)" 0
+screen | grep -qF "100%" || fail "the gauge snippet did not reach 100"
+screen | grep -qF "Step 100" || fail "the gauge snippet's text was not replaced"
