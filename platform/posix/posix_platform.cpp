@@ -142,9 +142,15 @@ std::map<std::int16_t, FileText> file_texts;
 // as it would on DOS; bytes that are not UTF-8 pass as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
-    if (handle == stdin_copy) session_present();
-    if (!session_utf8()) return read_raw(handle, to, bytes);
-    return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
+    bool waits = handle == stdin_copy;
+    if (waits) {
+        session_present();
+        tty_signal_keys(true);
+    }
+    std::int16_t n = session_utf8() ? file_text_read(file_texts[handle], read_raw, handle, to, bytes)
+                                    : read_raw(handle, to, bytes);
+    if (waits) tty_signal_keys(false);
+    return n;
 }
 void plat_file_close(std::int16_t handle) {
     if (handle == stdin_copy) stdin_copy = -1;

@@ -35,3 +35,11 @@ start_pane 80 25 "'$ZT' Working /m"
 wait_for "Invalid Parameter!  /m"
 keys Enter
 expect_eq "status of a gauge without input" "$(status)" 0
+
+# While zt waits on its input the terminal's Ctrl-C works: it ends the
+# whole pipeline, and the terminal is back in its mode.
+start_pane 80 25 "trap : INT; stty -g > before; sleep 30 | '$ZT' Working /m; s=\$?; stty -g > after; (exit \$s)"
+wait_for "0%"
+keys C-c
+expect_eq "status of the gauge after Ctrl-C" "$(status)" 130
+expect_eq "terminal mode after Ctrl-C" "$(cat "$WORK/after")" "$(cat "$WORK/before")"
