@@ -54,10 +54,13 @@ fuzz: deps fuzz-build
 demo: deps build
 	@sh tools/demo_terminal.sh $(BUILD)
 
-# The terminal programs against dialog and whiptail (installed first).
+# The terminal programs against dialog and whiptail (installed first),
+# then the sizes of the DOS and Windows programs into the README's tables.
 bench: deps build
 	@sh tools/deps.sh bench
 	@$(BUILD)/bench/terminal_bench $(BUILD)/korven $(BUILD)/zt
+	@sh tools/readme_sizes.sh write $(BUILD)
+	@sh tools/readme_sizes.sh rows $(BUILD)
 
 # The programs (stripped) and their man pages (as the build fills in their
 # version) under PREFIX; uninstall removes exactly these files again.
