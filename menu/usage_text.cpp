@@ -1,7 +1,8 @@
 // korven's --help and --version, as the host platforms print them.
 #include "../platform/platform.h"
 
-// One line a menu line kind and a switch: a new kind is one more line.
+// Each kind of line of a menu block has its entry in the list: a new
+// kind is one more entry.
 const char program_usage_text[] =
     "Usage: korven [MENU-FILE [MENU-NAME]]\n"
     "Shows the menu that MENU-FILE describes and ends with the number of the\n"

@@ -36,7 +36,7 @@ const HelpLine lines[] = {
     {19, 3, "Screen:  /k#[ ] Clear screen with color (0-7) [char]"},
     {20, 4, "Other:  /r# Row (1-23)  /c# Column (1-80)  /p# Pause  /a Alert  /q... Query"},
     {21, 12, "/h# Here + #  /e# Enhanced text"},
-    // The timed query's switches, after those of the first screens.
+    // The timed query's switches, added later, where row 21 has room.
     {21, 45, "/w# Timer (1-9999)  /dX Default key"},
     {22, CENTRED, "Defaults: Yellow double line border on a centered blue box with"},
     {23, CENTRED, "white single-spaced text. No Clear Screen or Shadow."},
