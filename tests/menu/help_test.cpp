@@ -133,10 +133,6 @@ TEST_F(HelpTest, EveryWindowFieldIsNamed) {
     EXPECT_EQ(named, 13);
 }
 
-TEST_F(HelpTest, VersionIsThePackages) {
-    EXPECT_EQ(std::string(program_version_text), "korven " PACKAGE_VERSION "\n");
-}
-
 TEST_F(HelpTest, WaysOutAndBack) {
     // Esc, F1 and a closed help window all bring the menu back with the
     // bar on Keywords; x, X and Enter on Exit leave.

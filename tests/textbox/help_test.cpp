@@ -106,10 +106,14 @@ TEST_F(HelpTest, EverySwitchIsNamed) {
     EXPECT_EQ(named, 18);   // /f /b /t /g /e /k /l /0 /2 /s /a /r /c /h /p /q /w /d
 }
 
-// --version names the package's version first, then zt's own, which the
-// help screen shows.
-TEST_F(HelpTest, VersionNamesThePackageFirst) {
-    EXPECT_EQ(std::string(program_version_text), "zt " PACKAGE_VERSION " (zt 3.7)\n");
+// --version names the package's version first, then zt's own, the one
+// the help screen shows.
+TEST_F(HelpTest, VersionNamesThePackagesThenTheScreens) {
+    run({});
+    const std::string shown = sim_text(15, 72, 76);   // "v 3.7"
+    ASSERT_EQ(shown.rfind("v ", 0), 0u) << shown;
+    EXPECT_EQ(std::string(program_version_text),
+              "zt " PACKAGE_VERSION " (zt " + shown.substr(2) + ")\n");
 }
 
 // Any argument at all, even an empty one, means no help screen.

@@ -1,9 +1,9 @@
 // The FreeDOS package (KORVEN.ZIP), installed on the FreeDOS floppy as
 // FreeDOS's package tools install one: unpacked into the system's folder
-// (here the root of A:, the floppy being the whole system), its description in
-// APPINFO, its programs in BIN, its documentation and examples in
-// DOC\KORVEN. Then the programs run from BIN, by PATH, on the examples in
-// DOC\KORVEN.
+// (here the root of A:, the floppy being the whole system), its
+// description in APPINFO, its programs in BIN, its documentation and
+// examples in DOC\KORVEN. Then the programs run from BIN, by PATH, on the
+// examples in DOC\KORVEN.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
