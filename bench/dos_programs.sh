@@ -5,12 +5,11 @@
 #
 # Prints each .EXE's size against its limit (KORVEN.EXE at most 16 KB,
 # ZT.EXE under 12 KB) and the bytes left, the README's table rows of the
-# sizes, the ten largest symbols of each
-# program (code and data), and the wall time of DOSBox starting, running a
-# batch with both programs (ZT draws a box, KORVEN takes option Two by its
-# hotkey, which KEYFEED types) and quitting, best of three. The
-# whole-program link inlines most functions into dos_main, so the symbols
-# show what stayed apart.
+# sizes, the ten largest symbols of each program (code and data), and the
+# wall time of DOSBox starting, running a batch with both programs (ZT
+# draws a box, KORVEN takes option Two by its hotkey, which KEYFEED types)
+# and quitting, best of three. The whole-program link inlines most
+# functions into dos_main, so the symbols show what stayed apart.
 set -e
 build=${1:-build}
 # name, largest size allowed in bytes, the limit in KB

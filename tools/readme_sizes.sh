@@ -28,8 +28,11 @@ programs() {
     echo "windows/zt.exe zt.exe"
 }
 
+# The rows of the programs the build has made (a build without the
+# cross compiler has no Windows programs).
 rows() {
     programs | while read -r file name limit; do
+        [ -f "$build/$file" ] || continue
         size=$(stat -c %s "$build/$file")
         if [ -n "$limit" ]; then
             echo "| \`$name\` | $(grouped "$size") bytes | $limit |"
@@ -61,7 +64,7 @@ check)
     status=0
     for entry in $(programs | awk '{ print $1 ":" $2 }'); do
         file=${entry%%:*} name=${entry#*:}
-        size=$(stat -c %s "$build/$file")
+        size=$(stat -c %s "$build/$file") || { status=1; continue; }
         said=$(readme_size "$name")
         if [ -z "$said" ]; then
             echo "README: no size row for $name" >&2
