@@ -137,3 +137,8 @@ bool plat_names_fold_case();
 // Defined by each program; the platform calls it once its own start-up is
 // done. It ends through plat_exit and never returns.
 void program_main();
+// Also defined by each program: the texts the host platforms print for
+// --help (or -h) and --version, each ending in a newline. DOS takes
+// neither.
+extern const char program_usage_text[];
+extern const char program_version_text[];
