@@ -33,7 +33,7 @@ TEST_F(HelpTest, Screen) {
                                     OPTIONS                                     
      Box:  /f# Foreground (0-15)  /b# Background (0-7)  /t|g# Text (0-15)       
            /l# Border (0-2)  /s Shadow  /2 Double Spacing  /0 No Margin         
-  Screen:  /k#[ ] Clear screen with color (0-7) [char]                          
+  Screen:  /k#[ ] Clear screen with color (0-7) [char]     /m Gauge from input  
    Other:  /r# Row (1-23)  /c# Column (1-80)  /p# Pause  /a Alert  /q... Query  
            /h# Here + #  /e# Enhanced text  /w# Timer (1-9999)  /dX Default key 
         Defaults: Yellow double line border on a centered blue box with         
