@@ -124,7 +124,14 @@ void plat_free(void* block);
 // ---- Files -----------------------------------------------------------------
 
 std::int16_t plat_file_open(const char* path);  // a handle, or -1
-// Bytes read, 0 at the end of the file, -1 on a read error.
+// A handle that reads the program's standard input as it was given (a
+// pipe or a redirected file), while keys still come from the keyboard;
+// -1 when standard input is the keyboard itself, or nothing to read.
+// Closed with plat_file_close.
+std::int16_t plat_file_stdin();
+// Bytes read, 0 at the end of the file, -1 on a read error. A read of
+// standard input may wait for its writer: the hosts first bring the
+// display up to date, so that what was drawn shows meanwhile.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
 char plat_path_list_separator();                // ';' on DOS and Windows, ':' on POSIX
@@ -141,3 +148,8 @@ bool plat_names_fold_case();
 // Defined by each program; the platform calls it once its own start-up is
 // done. It ends through plat_exit and never returns.
 void program_main();
+// Also defined by each program: the texts the host platforms print for
+// --help (or -h) and --version, each ending in a newline. DOS takes
+// neither.
+extern const char program_usage_text[];
+extern const char program_version_text[];

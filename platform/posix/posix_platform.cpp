@@ -93,6 +93,24 @@ std::int16_t plat_file_open(const char* path) {
     return static_cast<std::int16_t>(fd);
 }
 namespace {
+int stdin_copy = -1;
+}  // namespace
+
+// A copy of standard input when it is a file or a pipe: the keys come
+// from the terminal (/dev/tty) all the same.
+std::int16_t plat_file_stdin() {
+    struct stat st;
+    if (fstat(STDIN_FILENO, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) return -1;
+    int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0 || fd > 32767) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    stdin_copy = fd;
+    return static_cast<std::int16_t>(fd);
+}
+
+namespace {
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     for (;;) {
@@ -110,10 +128,18 @@ std::map<std::int16_t, FileText> file_texts;
 // as it would on DOS; bytes that are not UTF-8 pass as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
-    if (!session_utf8()) return read_raw(handle, to, bytes);
-    return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
+    bool waits = handle == stdin_copy;
+    if (waits) {
+        session_present();
+        tty_signal_keys(true);
+    }
+    std::int16_t n = session_utf8() ? file_text_read(file_texts[handle], read_raw, handle, to, bytes)
+                                    : read_raw(handle, to, bytes);
+    if (waits) tty_signal_keys(false);
+    return n;
 }
 void plat_file_close(std::int16_t handle) {
+    if (handle == stdin_copy) stdin_copy = -1;
     file_texts.erase(handle);
     close(handle);
 }
