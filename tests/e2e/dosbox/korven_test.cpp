@@ -209,10 +209,8 @@ namespace {
 // "-": the menu from a redirected file, the keys from the keyboard all the
 // same. (DOSBox's shell has no pipes; FreeDOS's are tested on FreeDOS.)
 TEST(DosKorven, DashReadsTheMenuFromStandardInput) {
-    DosRun run;
-    run.files["PIPED.TXT"] = ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n";
-    run.batch = {keys_line({"b"}), "KORVEN - < PIPED.TXT", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"b"}), "KORVEN - < PIPED.TXT", "ERRLVL > RC.TXT"},
+                            {{"PIPED.TXT", ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n"}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }

@@ -153,10 +153,8 @@ namespace {
 // The gauge from a redirected file: every step is read and drawn in turn,
 // and the box that stays shows the last one.
 TEST(DosZt, AGaugeFollowsARedirectedFile) {
-    DosRun run;
-    run.files["STEPS.TXT"] = "10\r\n50\r\nAll copied\r\n100\r\n";
-    run.batch = {"ZT Copying /m < STEPS.TXT", "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"ZT Copying /m < STEPS.TXT", "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN"},
+                            {{"STEPS.TXT", "10\r\n50\r\nAll copied\r\n100\r\n"}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
     DosScreen after = r.screen("AFTER.BIN");
