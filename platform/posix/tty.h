@@ -18,8 +18,9 @@ bool tty_open();
 void tty_close();
 
 // The bytes that undo this program's changes to the display (screen,
-// cursor, colours); written by tty_close and by the fatal-signal handler,
-// which also put a saved console screen back (console_screen.h).
+// cursor, colours); written by tty_close, and by the fatal-signal and
+// stop handlers, which then also put a saved console screen back
+// (console_screen.h).
 void tty_set_restore(const std::string& bytes);
 
 void tty_write(const std::string& bytes);
