@@ -7,8 +7,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console_screen.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ void on_fatal_signal(int sig) {
     int saved_errno = errno;
     if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
+        console_screen_put_back();
         tcsetattr(tty_fd, TCSANOW, &saved_mode);
     }
     raise(sig);
@@ -85,6 +89,7 @@ void on_stop(int sig) {
     int saved_errno = errno;
     if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
+        console_screen_put_back();
         tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
     }
     signal(sig, SIG_DFL);
@@ -229,6 +234,14 @@ bool tty_size(int* rows, int* cols) {
     *rows = ws.ws_row;
     *cols = ws.ws_col;
     return true;
+}
+
+int tty_console() {
+    // The device behind /dev/tty: a virtual console is major 4, minors 1-63.
+    unsigned device = 0;
+    if (tty_fd < 0 || ioctl(tty_fd, TIOCGDEV, &device) != 0) return 0;
+    dev_t d = device;
+    return major(d) == 4 && minor(d) >= 1 && minor(d) <= 63 ? static_cast<int>(minor(d)) : 0;
 }
 
 TtyEvent tty_wait(int timeout_ms, char* byte) {

@@ -19,7 +19,9 @@ bool tty_open();
 void tty_close();
 
 // The bytes that undo this program's changes to the display (screen,
-// cursor, colours); written by tty_close and by the fatal-signal handler.
+// cursor, colours); written by tty_close, and by the fatal-signal and
+// stop handlers, which then also put a saved console screen back
+// (console_screen.h).
 void tty_set_restore(const std::string& bytes);
 
 void tty_write(const std::string& bytes);
@@ -35,6 +37,10 @@ void tty_signal_keys(bool on);
 
 // The terminal's size; false when it does not tell.
 bool tty_size(int* rows, int* cols);
+
+// The number N of the virtual console /dev/ttyN that the terminal is
+// (Linux), or 0 for any other terminal (a pseudo terminal, a serial line).
+int tty_console();
 
 enum class TtyEvent { BYTE, RESIZE, CONTINUED, TIMEOUT, HANGUP };
 
