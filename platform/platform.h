@@ -53,11 +53,41 @@ void plat_video_fill(std::uint16_t seg, std::uint16_t offset, std::uint16_t word
 // Stores attr into the attribute bytes of count cells from the cell at offset.
 void plat_video_paint(std::uint16_t seg, std::uint16_t offset, std::uint8_t attr,
                       std::uint16_t count);
+// A row of cells between video memory and a cell block: offset counts
+// video memory's bytes (two a cell), bytes the block's
+// (plat_cell_block_bytes() a cell).
 void plat_video_read(std::uint16_t seg, std::uint16_t offset, void* to,
                      std::uint16_t bytes);
 void plat_video_write(std::uint16_t seg, std::uint16_t offset, const void* from,
                       std::uint16_t bytes);
 void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte);
+
+// ---- Text ------------------------------------------------------------------
+// Texts are byte strings in the platform's character set: the active code
+// page on DOS and on the simulated PC, a character a byte and a cell each;
+// UTF-8 on POSIX and Windows, where a glyph (a grapheme cluster) takes two
+// cells, one or none. A byte that begins no UTF-8 sequence there is a
+// glyph of its own, shown as its code page 437 character.
+
+// The bytes of the glyph that starts text (0 at its end); *cells gets the
+// cells it takes on the screen.
+std::uint16_t plat_glyph(const char* text, std::uint8_t* cells);
+// A glyph's value for matching hotkeys without regard to case: equal for
+// the capital and the small letter (DOS and the simulated PC: the code
+// page 437 case pairs; the hosts: Unicode case folding).
+std::uint32_t plat_glyph_fold(const char* glyph, std::uint16_t bytes);
+// The same value for the character of the key last read (plat_read_key,
+// plat_console_read); 0 when that key has no character. After the second
+// console read of such a key (its scan code) the value is not to be used.
+std::uint32_t plat_key_fold();
+// Stores a glyph into the character of the cell at offset, as
+// plat_video_poke stores a character; a wide glyph takes the next cell too.
+void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
+                      std::uint16_t bytes);
+// The bytes a cell takes in a saved cell block: 2 where a block is a copy
+// of video memory (DOS, the simulated PC), more where a cell also holds
+// its glyph.
+std::uint16_t plat_cell_block_bytes();
 
 // ---- Keyboard --------------------------------------------------------------
 

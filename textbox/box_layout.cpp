@@ -71,8 +71,7 @@ void draw_box(const BoxRect& b) {
             derive_enhanced_color();
             std::int16_t p = marker_pos[l][slot];
             if (p != VALUE_UNSET)
-                cell_recolor(row, static_cast<std::int16_t>(first + p),
-                             make_attr(o.enhanced_color, o.back_color));
+                glyph_recolor(row, first, line_text[l], p, make_attr(o.enhanced_color, o.back_color));
         }
         scr_center(row, centre, line_text[l]);
         row = static_cast<std::int16_t>(row + 1 + o.double_spacing);

@@ -14,7 +14,7 @@
 #include "switches.h"
 
 BoxOptions box_options;
-char key_list[KEY_LIST_MAX + 1];
+char key_list[KEY_LIST_BYTES];
 char line_text[MAX_LINES][LINE_BUFFER];
 std::int16_t line_len[MAX_LINES];
 std::int16_t text_count;
@@ -41,6 +41,7 @@ constexpr BoxOptions BOX_DEFAULTS = {
     0,                      // query
     0,                      // wait: none
     0,                      // default_key: none
+    0,                      // default_fold
 };
 
 // The rejected argument is appended to the prefix; what does not fit the
@@ -71,7 +72,7 @@ void start_up() {
 }
 
 [[noreturn]] void report_invalid(const char* argument) {
-    str_append(invalid_message, argument, MESSAGE_BUFFER - 1);
+    str_append_cells(invalid_message, argument, 32767, MESSAGE_BUFFER);
     report_error(invalid_message);
 }
 
@@ -100,7 +101,7 @@ void read_arguments() {
 void check_timed_query() {
     const BoxOptions& o = box_options;
     if (wait_switch != nullptr && o.query == 0) report_invalid(wait_switch);
-    if (default_switch != nullptr && !is_query_key(static_cast<char>(o.default_key)))
+    if (default_switch != nullptr && !is_query_key(o.default_fold))
         report_invalid(default_switch);
     if (wait_switch != nullptr && default_switch == nullptr) report_invalid(wait_switch);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../common/cp437.h"
+#include "../cp437_case.h"
 #include "../platform.h"
 
 SimMachine sim;
@@ -171,6 +172,14 @@ void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte)
     check_video(offset, 1, "store");
     sim.video[offset] = byte;
 }
+// Code page 437 cells: a glyph is its one byte.
+void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
+                      std::uint16_t bytes) {
+    if (bytes != 1) throw std::logic_error("a glyph of " + std::to_string(bytes) + " bytes");
+    plat_video_poke(seg, offset, static_cast<std::uint8_t>(*glyph));
+}
+std::uint16_t plat_cell_block_bytes() { return 2; }
+std::uint32_t plat_key_fold() { return cp437_capital(sim.last_key_char); }
 
 bool plat_key_waiting() {
     drop_unheard_mouse();
@@ -187,7 +196,9 @@ bool plat_key_waiting() {
 }
 std::uint16_t plat_read_key() {
     sim.empty_polls = 0;
-    return static_cast<std::uint16_t>(next_key());
+    int word = next_key();
+    sim.last_key_char = static_cast<std::uint8_t>(word & 0xFF);
+    return static_cast<std::uint16_t>(word);
 }
 bool plat_console_ready() {
     if (sim.console_scan >= 0) return true;
@@ -205,6 +216,7 @@ std::uint8_t plat_console_read() {
     int word = next_key();
     std::uint8_t ch = static_cast<std::uint8_t>(word & 0xFF);
     if (ch == 0) sim.console_scan = word >> 8;
+    sim.last_key_char = ch;
     return ch;
 }
 void plat_set_break_handler(void (*handler)()) { sim.break_handler = handler; }
