@@ -24,6 +24,7 @@ mtools
 g++-mingw-w64-x86-64
 wine
 wine64
+libutf8proc-dev
 "
 
 # `make bench` also measures against these.
