@@ -80,6 +80,11 @@ std::uint32_t plat_glyph_fold(const char* glyph, std::uint16_t bytes);
 // plat_console_read); 0 when that key has no character. After the second
 // console read of such a key (its scan code) the value is not to be used.
 std::uint32_t plat_key_fold();
+// The character of the key last read as text: its bytes into to (room
+// for KEY_TEXT_MAX bytes and the NUL), their count returned; 0 when that
+// key has no character.
+constexpr std::uint16_t KEY_TEXT_MAX = 16;
+std::uint16_t plat_key_text(char* to);
 // Stores a glyph into the character of the cell at offset, as
 // plat_video_poke stores a character; a wide glyph takes the next cell too.
 void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
@@ -133,6 +138,16 @@ std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrar
 // monotonic clock. It wraps: callers compare differences.
 std::uint32_t plat_timer_ms();
 void plat_write_stdout(const char* text, std::uint16_t length);
+// Writes an answer to standard output as one line, in the form the
+// platform's scripts take in: without a variable the text itself; with
+// one (a name of letters, digits and '_', not starting with a digit) a
+// line that sets that variable to the text when the script runs it (DOS
+// and Windows: SET NAME=... for a batch file to CALL; POSIX: NAME='...'
+// for eval), quoted so that nothing of the text is run.
+void plat_write_answer(const char* variable, const char* text);
+// Whether such a line can carry the glyph: a DOS batch line can't hold
+// <, > or | (they redirect, and nothing escapes them); true elsewhere.
+bool plat_answer_holds(const char* glyph, std::uint16_t bytes);
 // The text of an error box the user has just closed. Where scripts and
 // logs read standard error (POSIX) it goes there as one line after the
 // program's name, once the terminal is back; on DOS nowhere.
@@ -144,7 +159,14 @@ void plat_free(void* block);
 // ---- Files -----------------------------------------------------------------
 
 std::int16_t plat_file_open(const char* path);  // a handle, or -1
-// Bytes read, 0 at the end of the file, -1 on a read error.
+// A handle that reads the program's standard input as it was given (a
+// pipe or a redirected file), while keys still come from the keyboard;
+// -1 when standard input is the keyboard itself, or nothing to read.
+// Closed with plat_file_close.
+std::int16_t plat_file_stdin();
+// Bytes read, 0 at the end of the file, -1 on a read error. A read of
+// standard input may wait for its writer: the hosts first bring the
+// display up to date, so that what was drawn shows meanwhile.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
 char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
@@ -160,3 +182,8 @@ bool plat_names_fold_case();
 // Defined by each program; the platform calls it once its own start-up is
 // done. It ends through plat_exit and never returns.
 void program_main();
+// Also defined by each program: the texts the host platforms print for
+// --help (or -h) and --version, each ending in a newline. DOS takes
+// neither.
+extern const char program_usage_text[];
+extern const char program_version_text[];

@@ -9,6 +9,8 @@
 #include "../screen/text.h"
 #include "box.h"
 #include "box_layout.h"
+#include "gauge.h"
+#include "input_line.h"
 #include "help.h"
 #include "markers_query.h"
 #include "switches.h"
@@ -24,6 +26,7 @@ std::int16_t saved_row;
 std::int16_t saved_col;
 const char* wait_switch;
 const char* default_switch;
+const char* gauge_switch;
 
 namespace {
 
@@ -42,12 +45,14 @@ constexpr BoxOptions BOX_DEFAULTS = {
     0,                      // wait: none
     0,                      // default_key: none
     0,                      // default_fold
+    0,                      // gauge: none
 };
 
 // The rejected argument is appended to the prefix; what does not fit the
 // buffer is dropped, and the error box cuts the text to what it can show.
 constexpr std::int16_t MESSAGE_BUFFER = 130;
 char invalid_message[MESSAGE_BUFFER];
+BoxRect input_box;   // where the input line stands, once drawn
 const char INVALID_PREFIX[] = "Invalid Parameter!  ";
 const char TEXT_TOO_LONG[] = " Text segment too long (Max 70 characters)! ";
 
@@ -123,7 +128,7 @@ void set_query_countdown(const BoxRect& b) {
 std::int16_t close_box() {
     const BoxOptions& o = box_options;
     if (o.alert == 1) beep();
-    std::int16_t code = o.query == 1 ? query_key() : 0;
+    std::int16_t code = input_line.most > 0 ? run_input(input_box) : o.query == 1 ? query_key() : 0;
     if (o.pause == 0)
         kbd_getkey();
     else if (o.pause > 0)
@@ -141,6 +146,8 @@ void reset_box_state() {
     key_list[0] = '\0';
     wait_switch = nullptr;
     default_switch = nullptr;
+    gauge_switch = nullptr;
+    input_line = InputLine{};
     query_countdown = Countdown{};
     text_count = 0;
     longest = 0;
@@ -158,10 +165,14 @@ void program_main() {
     }
     read_arguments();
     check_timed_query();
+    if (box_options.gauge == 1 && !gauge_open()) report_invalid(gauge_switch);
+    if (const char* rejected = input_prepare()) report_invalid(rejected);
     query_countdown.seconds = box_options.wait;
-    if (text_count > 0) {
+    if (text_count > 0 || box_options.gauge == 1 || input_line.most > 0) {
         BoxRect box = place_box();
         draw_box(box);
+        if (box_options.gauge == 1) run_gauge(box);
+        input_box = box;
         set_query_countdown(box);
     }
     plat_exit(close_box());

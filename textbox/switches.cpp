@@ -5,6 +5,7 @@
 #include "../screen/countdown.h"
 #include "../screen/text.h"
 #include "box.h"
+#include "input_line.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
     char letter = up_char(argument[1]);
     const char* text = argument + 2;
     if (letter == 'Q') return add_query_keys(text);
+    if (letter == 'I' || letter == 'V' || letter == 'N') return input_switch(letter, text, argument);
     if (value_too_long(argument + 1)) return INVALID;
 
     std::int16_t v = takes_color(letter) ? color_value(text) : digits_value(text);
@@ -127,6 +129,12 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         if (v < 1 || v > COUNTDOWN_MAX) return INVALID;
         o.wait = v;
         wait_switch = argument;
+        break;
+    case 'M':
+        // The gauge: no value; its input is looked for once every argument is read.
+        if (text[0] != '\0') return INVALID;
+        o.gauge = 1;
+        gauge_switch = argument;
         break;
     case 'D':
         // One key; whether the query has it is known after the last switch.

@@ -31,5 +31,11 @@ std::uint16_t plat_read_key() {
     return key;
 }
 std::uint32_t plat_key_fold() { return cp437_capital(last_key_char); }
+std::uint16_t plat_key_text(char* to) {
+    to[0] = static_cast<char>(last_key_char);
+    to[1] = '\0';
+    return last_key_char != 0 ? 1 : 0;
+}
+bool plat_answer_holds(const char*, std::uint16_t) { return true; }
 
 void plat_exit(std::int16_t code) { session_end(code); }

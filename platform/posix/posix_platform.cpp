@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/answer_line.h"
 #include "../common/error_line.h"
 #include "../common/file_text.h"
 #include "../common/program_style.h"
@@ -81,6 +82,12 @@ void plat_write_stdout(const char* text, std::uint16_t length) {
     }
 }
 
+// An answer for sh: the text, or an assignment for eval.
+void plat_write_answer(const char* variable, const char* text) {
+    std::string line = variable == nullptr ? std::string(text) + "\n" : sh_assignment(variable, text);
+    plat_write_stdout(line.data(), static_cast<std::uint16_t>(line.size()));
+}
+
 // One line for scripts and logs, once the terminal is back, in the
 // terminal's encoding.
 void plat_error_shown(const char* message) {
@@ -107,6 +114,24 @@ std::int16_t plat_file_open(const char* path) {
     return static_cast<std::int16_t>(fd);
 }
 namespace {
+int stdin_copy = -1;
+}  // namespace
+
+// A copy of standard input when it is a file or a pipe: the keys come
+// from the terminal (/dev/tty) all the same.
+std::int16_t plat_file_stdin() {
+    struct stat st;
+    if (fstat(STDIN_FILENO, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) return -1;
+    int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0 || fd > 32767) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    stdin_copy = fd;
+    return static_cast<std::int16_t>(fd);
+}
+
+namespace {
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     for (;;) {
@@ -124,10 +149,18 @@ std::map<std::int16_t, FileText> file_texts;
 // as it would on DOS; bytes that are not UTF-8 pass as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
-    if (!session_utf8()) return read_raw(handle, to, bytes);
-    return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
+    bool waits = handle == stdin_copy;
+    if (waits) {
+        session_present();
+        tty_signal_keys(true);
+    }
+    std::int16_t n = session_utf8() ? file_text_read(file_texts[handle], read_raw, handle, to, bytes)
+                                    : read_raw(handle, to, bytes);
+    if (waits) tty_signal_keys(false);
+    return n;
 }
 void plat_file_close(std::int16_t handle) {
+    if (handle == stdin_copy) stdin_copy = -1;
     file_texts.erase(handle);
     close(handle);
 }

@@ -198,6 +198,15 @@ void tty_close() {
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
+void tty_signal_keys(bool on) {
+    if (tty_fd < 0) return;
+    if (on)
+        raw_settings.c_lflag |= ISIG;
+    else
+        raw_settings.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    tcsetattr(tty_fd, TCSANOW, &raw_settings);
+}
+
 void tty_set_restore(const std::string& bytes) {
     // Blocked signals while the buffer changes, so the handler never sees
     // half of it.

@@ -23,6 +23,11 @@ void tty_set_restore(const std::string& bytes);
 
 void tty_write(const std::string& bytes);
 
+// The terminal's signal keys (Ctrl-C, Ctrl-Z, Ctrl-\) on or off again:
+// on while the program waits on standard input rather than on keys, so
+// that the user can still interrupt the whole pipeline.
+void tty_signal_keys(bool on);
+
 // The terminal's size; false when it does not tell.
 bool tty_size(int* rows, int* cols);
 

@@ -1,3 +1,4 @@
+#include "../dos_set_line.h"
 #include "sim.h"
 
 #include <algorithm>
@@ -180,6 +181,22 @@ void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph
 }
 std::uint16_t plat_cell_block_bytes() { return 2; }
 std::uint32_t plat_key_fold() { return cp437_capital(sim.last_key_char); }
+std::uint16_t plat_key_text(char* to) {
+    to[0] = static_cast<char>(sim.last_key_char);
+    to[1] = '\0';
+    return sim.last_key_char != 0 ? 1 : 0;
+}
+// As on DOS: the text, or a SET line.
+void plat_write_answer(const char* variable, const char* text) {
+    if (variable == nullptr) {
+        sim.out += std::string(text) + "\r\n";
+        return;
+    }
+    std::string line(4 + std::strlen(variable) + 2 * std::strlen(text) + 3, '\0');
+    line.resize(dos_set_line(variable, text, &line[0]));
+    sim.out += line;
+}
+bool plat_answer_holds(const char* glyph, std::uint16_t) { return dos_batch_holds(*glyph); }
 
 bool plat_key_waiting() {
     drop_unheard_mouse();
@@ -273,6 +290,7 @@ struct SimFile {
     std::string data;
     std::size_t at = 0;
     bool open = false;
+    bool by_lines = false;   // standard input: a line a read
 };
 std::vector<SimFile> open_files;
 }  // namespace
@@ -284,10 +302,20 @@ std::int16_t plat_file_open(const char* path) {
     open_files.push_back({it->second, 0, true});
     return static_cast<std::int16_t>(open_files.size() - 1);
 }
+std::int16_t plat_file_stdin() {
+    if (!sim.stdin_redirected) return -1;
+    open_files.push_back({sim.stdin_text, 0, true, true});
+    return static_cast<std::int16_t>(open_files.size() - 1);
+}
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     SimFile& f = open_files.at(handle);
     if (!f.open) throw std::logic_error("read of a closed file");
     std::size_t n = std::min<std::size_t>(bytes, f.data.size() - f.at);
+    if (f.by_lines) {
+        sim.stdin_screens.push_back(sim_screen());
+        std::size_t end = f.data.find('\n', f.at);
+        if (end != std::string::npos) n = std::min(n, end + 1 - f.at);
+    }
     std::memcpy(to, f.data.data() + f.at, n);
     f.at += n;
     return static_cast<std::int16_t>(n);

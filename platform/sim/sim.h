@@ -78,6 +78,11 @@ struct SimMachine {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;
     std::map<std::string, std::string> files;   // path -> contents
+    bool stdin_redirected = false;              // standard input is stdin_text, not the keyboard
+    std::string stdin_text;
+    // Each read of standard input gives at most one line, as a writer
+    // that sends a line at a time; the screen as each read starts.
+    std::vector<std::string> stdin_screens;
     std::vector<std::string> opened;            // every path tried, in order
     char path_sep = ';';
     char dir_sep = '\\';

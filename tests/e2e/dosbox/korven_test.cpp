@@ -218,3 +218,18 @@ TEST(DosKorven, RunsOnAHerculesCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// "-": the menu from a redirected file, the keys from the keyboard all the
+// same. (DOSBox's shell has no pipes; FreeDOS's are tested on FreeDOS.)
+TEST(DosKorven, DashReadsTheMenuFromStandardInput) {
+    DosRun run;
+    run.files["PIPED.TXT"] = ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n";
+    run.batch = {keys_line({"b"}), "KORVEN - < PIPED.TXT", "ERRLVL > RC.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
+}
+
+}  // namespace

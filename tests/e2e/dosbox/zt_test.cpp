@@ -155,3 +155,22 @@ TEST(DosZt, RunsOnAHerculesCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gauge from a redirected file: every step is read and drawn in turn,
+// and the box that stays shows the last one.
+TEST(DosZt, AGaugeFollowsARedirectedFile) {
+    DosRun run;
+    run.files["STEPS.TXT"] = "10\r\n50\r\nAll copied\r\n100\r\n";
+    run.batch = {"ZT Copying /m < STEPS.TXT", "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 0);
+    DosScreen after = r.screen("AFTER.BIN");
+    EXPECT_EQ(after.text(13, 26, 55), std::string(10, ' ') + "All copied" + std::string(10, ' '));
+    EXPECT_EQ(after.text(14, 39, 42), "100%");
+    EXPECT_EQ(after.attrs(14, 26, 26), "71");
+}
+
+}  // namespace

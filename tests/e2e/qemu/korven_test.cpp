@@ -150,3 +150,33 @@ TEST(FreeDosKorven, ATimedMenuChoosesItsDefaultOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// "-": the menu through a pipe of FreeCOM's (a file it writes first) and
+// through a redirected file, the keys from the keyboard all the same; a
+// named block of it too. From the console there is no menu to read.
+TEST(FreeDosKorven, DashReadsTheMenuFromStandardInput) {
+    FreeDosRun run;
+    run.files["PIPED.TXT"] = ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n";
+    run.files["TOOLS.MNU"] = example_file("tools.mnu");
+    run.batch = {"TYPE PIPED.TXT | KORVEN -"};
+    add_exit_code_lines(&run.batch, "RC1.TXT", "A");
+    run.batch.push_back("KORVEN - DISK < TOOLS.MNU");
+    add_exit_code_lines(&run.batch, "RC2.TXT", "B");
+    run.batch.push_back("KORVEN -");
+    add_exit_code_lines(&run.batch, "RC3.TXT", "C");
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.wait_for("Bravo").valid());
+    dos.type({"b"});
+    ASSERT_TRUE(dos.wait_for("Format a floppy").valid());
+    dos.type({"p"});
+    ASSERT_TRUE(dos.wait_for("Couldn't Find -").valid());
+    dos.type({"Enter"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC1.TXT"), 2);
+    EXPECT_EQ(dos.exit_code("RC2.TXT"), 3);
+    EXPECT_EQ(dos.exit_code("RC3.TXT"), 0);
+}
+
+}  // namespace
