@@ -62,8 +62,10 @@ std::int16_t glyphs_in_text() {
 std::int16_t cells_between(std::int16_t from, std::int16_t to) {
     std::int16_t cells = 0;
     std::uint8_t width;
-    for (std::int16_t i = from; i < to; i = static_cast<std::int16_t>(i + glyph_bytes(i, &width)))
+    for (std::int16_t i = from; i < to;) {
+        i = static_cast<std::int16_t>(i + glyph_bytes(i, &width));
         cells = static_cast<std::int16_t>(cells + width);
+    }
     return cells;
 }
 
