@@ -69,13 +69,12 @@ void form_file_name(const char* arg) {
 // The message text followed by the file name, in capitals where names
 // fold case, else as typed.
 [[noreturn]] void report_file_error(const char* text) {
-    char message[ERROR_TEXT_MAX + 1];
+    char message[ERROR_TEXT_BYTES];
     str_copy(message, text, ERROR_TEXT_MAX);
     std::int16_t at = str_len(message);
-    bool capitals = plat_names_fold_case();
-    for (std::int16_t i = 0; file_name[i] != '\0' && at < ERROR_TEXT_MAX; ++i)
-        message[at++] = capitals ? up_char(file_name[i]) : file_name[i];
-    message[at] = '\0';
+    str_append_cells(message, file_name, ERROR_TEXT_MAX, ERROR_TEXT_BYTES);
+    if (plat_names_fold_case())
+        for (char* c = message + at; *c != '\0'; ++c) *c = up_char(*c);
     report_error(message);
 }
 
@@ -131,11 +130,11 @@ std::int16_t open_menu_file() {
 }
 
 [[noreturn]] void report_read_error(const MenuRead& r) {
-    char message[ERROR_TEXT_MAX + 1];
+    char message[ERROR_TEXT_BYTES];
     char number[8];
     str_copy(message, "Invalid Parameter!  ", ERROR_TEXT_MAX);
     if (r.error == ReadError::bad_window_field) {
-        str_append(message, r.field, ERROR_TEXT_MAX);
+        str_append_cells(message, r.field, ERROR_TEXT_MAX, ERROR_TEXT_BYTES);
     } else if (r.error == ReadError::option_too_long) {
         str_append(message, "Option ", ERROR_TEXT_MAX);
         str_append(message, int_to_text(r.option, number), ERROR_TEXT_MAX);
@@ -151,8 +150,8 @@ std::int16_t open_menu_file() {
 std::int16_t default_option(std::int16_t n) {
     std::int16_t d = menu_read.default_item;
     if (d >= 0) return static_cast<std::int16_t>(d - 1);
-    char hotkey = up_char(static_cast<char>(-d));
-    return find_hotkey_item(menu_choices, n, static_cast<std::uint8_t>(hotkey));
+    char hotkey = static_cast<char>(-d);
+    return find_hotkey_item(menu_choices, n, plat_glyph_fold(&hotkey, 1));
 }
 
 // Every program-wide record starts afresh, whatever an earlier run in the

@@ -7,8 +7,8 @@
 #include "menu_select.h"
 #include "window_settings.h"
 
-char option_labels[MAX_OPTIONS][LABEL_MAX + 1];
-char used_hotkeys[256];
+char option_labels[MAX_OPTIONS][LABEL_BYTES];
+std::uint32_t used_hotkeys[USED_HOTKEYS_MAX + 1];
 Choice menu_choices[MAX_OPTIONS];
 
 namespace {
@@ -35,17 +35,23 @@ void (*const option_actions[MAX_OPTIONS])() = {
 constexpr std::int16_t TWO_COLUMN_LABEL_MAX = 30;
 constexpr std::int16_t TWO_COLUMN_SHADOW_LABEL_MAX = 28;
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// A field that starts with a letter names the hotkey by letter; any
+// character past ASCII counts as one, whatever the script.
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<std::uint8_t>(c) >= 0x80;
+}
 
-bool contains(const char* s, char c) {
-    for (; *s != '\0'; ++s)
-        if (*s == c) return true;
+bool hotkey_used(std::uint32_t fold) {
+    for (const std::uint32_t* u = used_hotkeys; *u != 0; ++u)
+        if (*u == fold) return true;
     return false;
 }
 
-bool contains_folded(const char* s, char c) {
-    for (; *s != '\0'; ++s)
-        if (up_char(*s) == c) return true;
+// Whether a glyph of s has the fold.
+bool contains_folded(const char* s, std::uint32_t fold) {
+    std::uint8_t cells;
+    for (std::uint16_t n; (n = plat_glyph(s, &cells)) != 0; s += n)
+        if (plat_glyph_fold(s, n) == fold) return true;
     return false;
 }
 
@@ -61,15 +67,16 @@ std::int16_t field_number(const char* text) {
     return static_cast<std::int16_t>(value);
 }
 
-// Puts count blanks, or prefix, in front of label n. The whole buffer
-// moves (past the text's end it holds nothing read), so the label stays
-// within its LABEL_MAX characters: what a shift pushes past them is cut.
+// Puts count blanks, or prefix, in front of label n. The label stays
+// within its LABEL_MAX cells: whole glyphs that a shift pushes past them
+// are cut.
 void shift_label(std::int16_t n, const char* prefix, std::int16_t count) {
     char* label = option_labels[n - 1];
-    for (std::int16_t i = static_cast<std::int16_t>(LABEL_MAX - count); i >= 0; --i)
-        label[i + count] = label[i];
-    label[LABEL_MAX] = '\0';
-    for (std::int16_t i = 0; i < count; ++i) label[i] = prefix == nullptr ? ' ' : prefix[i];
+    char moved[LABEL_BYTES];
+    for (std::int16_t i = 0; i < count; ++i) moved[i] = prefix == nullptr ? ' ' : prefix[i];
+    moved[count] = '\0';
+    str_append_cells(moved, label, LABEL_MAX, LABEL_BYTES);
+    str_copy(label, moved, LABEL_BYTES - 1);
 }
 
 std::int16_t max_of(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
@@ -81,22 +88,24 @@ void clear_options() {
         option_labels[i][0] = '\0';
         menu_choices[i] = {option_labels[i], 0, option_actions[i], nullptr};
     }
-    used_hotkeys[0] = ' ';
-    used_hotkeys[1] = '\0';
+    used_hotkeys[0] = plat_glyph_fold(" ", 1);
+    used_hotkeys[1] = 0;
 }
 
-void hotkey_field(std::int16_t n, const char* label, std::int16_t len, const char* field) {
+void hotkey_field(std::int16_t n, const char* label, const char* field) {
     Choice& option = menu_choices[n - 1];
     if (field == nullptr && window_settings.auto_hotkeys == 1) {
         option.hotkey = HOTKEY_AUTO;
         return;
     }
     std::int16_t position;
-    if (field != nullptr && is_letter(field[0]))
+    if (field != nullptr && is_letter(field[0])) {
         position = find_hotkey_letter(label, field);
-    else
-        position = static_cast<std::int16_t>((field == nullptr ? 0 : field_number(field)) - 1);
-    if (position < 0 || position >= len) position = 0;
+    } else {
+        std::int16_t number = field == nullptr ? 0 : field_number(field);
+        position = number > 0 ? glyph_index(label, static_cast<std::int16_t>(number - 1)) : -1;
+    }
+    if (position < 0) position = 0;
     note_hotkey(label, position);
     if (option.hotkey == HOTKEY_AUTO) return;
     // Under letter prefixes the hotkey is the prefix letter, also for an
@@ -105,22 +114,29 @@ void hotkey_field(std::int16_t n, const char* label, std::int16_t len, const cha
 }
 
 std::int16_t find_hotkey_letter(const char* label, const char* field) {
-    for (std::int16_t i = 0; label[i] != '\0'; ++i)
-        if (contains_folded(field, up_char(label[i]))) return i;
+    std::uint8_t cells;
+    for (std::int16_t i = 0, n; (n = static_cast<std::int16_t>(plat_glyph(label + i, &cells))) != 0;
+         i = static_cast<std::int16_t>(i + n))
+        if (contains_folded(field, plat_glyph_fold(label + i, static_cast<std::uint16_t>(n)))) return i;
     return 0;
 }
 
 void note_hotkey(const char* label, std::int16_t position) {
-    char c = up_char(label[position]);
-    if (c == '\0' || contains(used_hotkeys, c)) return;
-    std::int16_t len = str_len(used_hotkeys);
-    used_hotkeys[len] = c;
-    used_hotkeys[len + 1] = '\0';
+    if (label[position] == '\0') return;
+    std::uint32_t fold = glyph_fold_at(label + position);
+    if (hotkey_used(fold)) return;
+    std::int16_t len = 0;
+    while (used_hotkeys[len] != 0) ++len;
+    if (len == USED_HOTKEYS_MAX) return;
+    used_hotkeys[len] = fold;
+    used_hotkeys[len + 1] = 0;
 }
 
 std::int16_t auto_hotkey(const char* label) {
-    for (std::int16_t i = 0; label[i] != '\0'; ++i) {
-        if (!contains(used_hotkeys, up_char(label[i]))) {
+    std::uint8_t cells;
+    for (std::int16_t i = 0, n; (n = static_cast<std::int16_t>(plat_glyph(label + i, &cells))) != 0;
+         i = static_cast<std::int16_t>(i + n)) {
+        if (!hotkey_used(plat_glyph_fold(label + i, static_cast<std::uint16_t>(n)))) {
             note_hotkey(label, i);
             return i;
         }
@@ -166,13 +182,13 @@ void align_labels(std::int16_t n, std::int16_t widest) {
     if (s.prefix_width == LETTER_PREFIX_WIDTH) s.center_labels = 0;
     if (n >= 12) s.columns = 2;
     std::int16_t cols = s.columns;
-    std::int16_t title = str_len(menu_title);
+    std::int16_t title = str_cells(menu_title);
     std::int16_t longest = widest;
     std::int16_t room = cols == 1 ? LABEL_MAX
                         : s.shadow == 1 ? TWO_COLUMN_SHADOW_LABEL_MAX : TWO_COLUMN_LABEL_MAX;
     std::int16_t pad = 0;
     for (std::int16_t i = 1; i <= n; ++i) {
-        std::int16_t len = str_len(option_labels[i - 1]);
+        std::int16_t len = str_cells(option_labels[i - 1]);
         // Centred labels, and the lone last option of two columns, are
         // centred in the column's width; under a wider title the others
         // move right as a block; otherwise a label takes the shift before it.

@@ -12,19 +12,23 @@ namespace {
 constexpr char CTRL_Z = 0x1A;
 
 // The file is read in chunks into one small buffer, and handed out a byte
-// at a time with one byte of look-ahead for CR LF.
+// at a time with one byte of look-ahead for CR LF. The rest of a line cut
+// after LINE_MAX glyphs waits in carry, which is handed out first.
 struct FileReader {
     std::int16_t handle;
     std::int16_t size;      // bytes in chunk
     std::int16_t at;        // next byte in chunk
     bool ended;             // end of file, a read error or Ctrl-Z
     char chunk[128];
+    std::int16_t carry_size, carry_at;
+    char carry[LINE_BYTES];
 };
 
 FileReader reader;
 
 // The next byte without taking it; -1 at the end of the file.
 std::int16_t peek_byte() {
+    if (reader.carry_at < reader.carry_size) return static_cast<std::uint8_t>(reader.carry[reader.carry_at]);
     if (reader.ended) return -1;
     if (reader.at == reader.size) {
         reader.size = plat_file_read(reader.handle, reader.chunk, sizeof reader.chunk);
@@ -36,31 +40,52 @@ std::int16_t peek_byte() {
     return static_cast<std::uint8_t>(reader.chunk[reader.at]);
 }
 
+void take_byte() {
+    if (reader.carry_at < reader.carry_size)
+        ++reader.carry_at;
+    else
+        ++reader.at;
+}
+
 // Reads one line as DOS text: CR LF or LF ends it and is not kept; after
-// LINE_MAX characters it is cut. False at the end of the file.
+// LINE_MAX glyphs it is cut, and the rest (with its line end) is read as
+// the next line. False at the end of the file.
 bool read_line(char* line) {
     std::int16_t len = 0;
     std::int16_t c = peek_byte();
     if (c < 0) return false;
-    while (c >= 0 && len < LINE_MAX) {
-        ++reader.at;
-        if (c == '\n') break;
-        if (c == '\r' && peek_byte() == '\n') {
-            ++reader.at;
+    bool line_end = false;
+    while (c >= 0 && len < LINE_BYTES - 1) {
+        take_byte();
+        line_end = c == '\n' || (c == '\r' && peek_byte() == '\n');
+        if (line_end) {
+            if (c == '\r') take_byte();
             break;
         }
         line[len++] = static_cast<char>(c);
         c = peek_byte();
     }
     line[len] = '\0';
+    // The carry is all taken by now: it is shorter than a line's bytes.
+    std::int16_t cut = glyph_index(line, LINE_MAX);
+    if (cut >= 0) {
+        str_copy(reader.carry, line + cut, LINE_BYTES - 2);
+        line[cut] = '\0';
+        reader.carry_size = str_len(reader.carry);
+        if (line_end) reader.carry[reader.carry_size++] = '\n';
+        reader.carry_at = 0;
+    }
     return true;
 }
 
-// Whether line begins with word, without regard to case, over the length
-// of word (which is in capitals).
+// Whether line begins with word's glyphs, without regard to case.
 bool begins_with(const char* line, const char* word) {
-    for (; *word != '\0'; ++line, ++word)
-        if (up_char(*line) != *word) return false;
+    std::uint8_t cells;
+    for (std::uint16_t n; (n = plat_glyph(word, &cells)) != 0; word += n) {
+        std::uint16_t m = plat_glyph(line, &cells);
+        if (m == 0 || plat_glyph_fold(line, m) != plat_glyph_fold(word, n)) return false;
+        line += m;
+    }
     return true;
 }
 
@@ -84,45 +109,45 @@ bool line_field(const char* line, std::int16_t index, char* to) {
 }
 
 void read_window_line(const char* line, MenuRead* r) {
-    char field[LINE_MAX + 1];
+    char field[LINE_BYTES];
     for (std::int16_t i = 1; line_field(line, i, field); ++i) {
         if (parse_window_field(field) != 0) {
             r->error = ReadError::bad_window_field;
-            str_copy(r->field, field, LINE_MAX);
+            str_copy(r->field, field, LINE_BYTES - 1);
             return;
         }
     }
 }
 
 void read_title_line(const char* line, MenuRead* r) {
-    char title[LINE_MAX + 1];
+    char title[LINE_BYTES];
     if (!line_field(line, 1, title)) title[0] = '\0';
-    str_copy(menu_title, title, MENU_TITLE_MAX);
     window_settings.title_rows = 3;
-    if (str_len(title) > MENU_TITLE_MAX) r->error = ReadError::title_too_long;
+    if (!str_copy_cells(menu_title, title, MENU_TITLE_MAX, MENU_TITLE_BYTES))
+        r->error = ReadError::title_too_long;
 }
 
 // Option n; the counter moves on only when the option was taken.
 bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
-    char text[LINE_MAX + 1];
-    char hotkey[LINE_MAX + 1];
+    char text[LINE_BYTES];
+    char hotkey[LINE_BYTES];
     if (!line_field(line, 1, text)) text[0] = '\0';
     bool prefixed = window_settings.prefix_width == LETTER_PREFIX_WIDTH;
-    if (str_len(text) > OPTION_TEXT_MAX - (prefixed ? LETTER_PREFIX_WIDTH : 0)) {
-        r->error = ReadError::option_too_long;
-        r->option = n;
-        return false;
-    }
     char* label = option_labels[n - 1];
     label[0] = '\0';
     if (prefixed) {
         char prefix[LETTER_PREFIX_WIDTH + 1] = {static_cast<char>('@' + n), ' ', ' ', '\0'};
         str_copy(label, prefix, LETTER_PREFIX_WIDTH);
     }
-    str_append(label, text, LABEL_MAX);
-    std::int16_t len = str_len(label);
-    if (len > r->widest) r->widest = len;
-    hotkey_field(n, label, len, line_field(line, 2, hotkey) ? hotkey : nullptr);
+    if (!str_append_cells(label, text, OPTION_TEXT_MAX, LABEL_BYTES)) {
+        label[0] = '\0';
+        r->error = ReadError::option_too_long;
+        r->option = n;
+        return false;
+    }
+    std::int16_t cells = str_cells(label);
+    if (cells > r->widest) r->widest = cells;
+    hotkey_field(n, label, line_field(line, 2, hotkey) ? hotkey : nullptr);
     return true;
 }
 
@@ -131,7 +156,7 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
 // minus its character when it is one character that is no digit; 0 for a
 // field longer than max characters or empty.
 std::int16_t short_field(const char* line, std::int16_t max) {
-    char field[LINE_MAX + 1];
+    char field[LINE_BYTES];
     if (!line_field(line, 1, field)) return 0;
     const char* f = field;
     while (*f == ' ') ++f;
@@ -143,13 +168,13 @@ std::int16_t short_field(const char* line, std::int16_t max) {
 }  // namespace
 
 void form_markers(MenuMarkers* markers, const char* name) {
-    char upper[MENU_NAME_MAX + 1];
-    str_copy(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX);
+    char upper[MENU_NAME_BYTES + 1];
+    str_copy_cells(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX, MENU_NAME_BYTES + 1);
     for (char* c = upper; *c != '\0'; ++c) *c = up_char(*c);
     str_copy(markers->start, ":", 1);
-    str_append(markers->start, upper, MENU_NAME_MAX + 1);
+    str_append(markers->start, upper, MENU_NAME_BYTES + 1);
     str_copy(markers->end, ":END_", 5);
-    str_append(markers->end, upper, MENU_NAME_MAX + 5);
+    str_append(markers->end, upper, MENU_NAME_BYTES + 5);
 }
 
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r) {
@@ -157,6 +182,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     reader.size = 0;
     reader.at = 0;
     reader.ended = false;
+    reader.carry_size = reader.carry_at = 0;
     r->error = ReadError::read_ok;
     r->option = 0;
     r->field[0] = '\0';
@@ -166,7 +192,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
-    char line[LINE_MAX + 1];
+    char line[LINE_BYTES];
     while (r->error == ReadError::read_ok && read_line(line)) {
         if (in_block && !begins_with(line, markers->end)) {
             if (begins_with(line, "WINDOW")) {

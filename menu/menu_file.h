@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
-// A line is cut after this many characters; the rest is read as a line
-// of its own.
+// A line is cut after this many glyphs; the rest is read as a line of its
+// own. Its bytes, with room for glyphs of several, and the NUL.
 constexpr std::int16_t LINE_MAX = 79;
-// A menu name counts with its first 15 characters.
+constexpr std::int16_t LINE_BYTES = 4 * LINE_MAX + 1;
+// A menu name counts with its first 15 cells.
 constexpr std::int16_t MENU_NAME_MAX = 15;
+constexpr std::int16_t MENU_NAME_BYTES = 4 * MENU_NAME_MAX;
+// An option text's limit, in cells (the title's is MENU_TITLE_MAX).
 constexpr std::int16_t OPTION_TEXT_MAX = 25;
 // The longest field of a default line (an option number) and of a
 // timeout line (seconds, up to 9999).
@@ -16,8 +19,8 @@ constexpr std::int16_t DEFAULT_DIGITS = 2;
 constexpr std::int16_t TIMEOUT_DIGITS = 4;
 
 struct MenuMarkers {
-    char start[MENU_NAME_MAX + 2];   // ":" + name
-    char end[MENU_NAME_MAX + 6];     // ":END_" + name
+    char start[MENU_NAME_BYTES + 2];   // ":" + name
+    char end[MENU_NAME_BYTES + 6];     // ":END_" + name
 };
 
 enum class ReadError : std::int16_t { read_ok, bad_window_field, option_too_long, title_too_long };
@@ -26,8 +29,8 @@ struct MenuRead {
     std::int16_t count;             // options in the last block read
     ReadError error;
     std::int16_t option;            // the option whose text was too long
-    char field[LINE_MAX + 1];       // the rejected window field, as written
-    std::int16_t widest;            // the longest label stored, prefix included
+    char field[LINE_BYTES];         // the rejected window field, as written
+    std::int16_t widest;            // the widest label stored in cells, prefix included
     // The last default and timeout lines' fields: a number, minus a
     // single character that is no digit, or 0 (too long, or empty).
     std::int16_t default_item;
@@ -35,7 +38,8 @@ struct MenuRead {
 };
 
 // ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
-// ":END_" + NAME, the name cut to 15 characters and put in capitals.
+// ":END_" + NAME, the name cut to 15 cells and its letters a to z put in
+// capitals. Lines match them without regard to case, glyph by glyph.
 void form_markers(MenuMarkers* markers, const char* name);
 
 // Reads the open file to its end or to the first error. Inside a block,

@@ -7,7 +7,7 @@
 #include "../screen/window.h"
 #include "window_settings.h"
 
-char menu_title[MENU_TITLE_MAX + 1];
+char menu_title[MENU_TITLE_BYTES];
 std::int16_t title_attr = 31;
 std::int16_t option_attr = 27;
 std::int16_t menu_start;
@@ -46,10 +46,10 @@ void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t to
     m->odd = static_cast<std::int16_t>(n % cols);
     std::int16_t longest = 0;
     for (std::int16_t i = 0; i < n; ++i) {
-        std::int16_t len = str_len(items[i].label);
+        std::int16_t len = str_cells(items[i].label);
         if (len > longest) longest = len;
     }
-    std::int16_t title = str_len(menu_title);
+    std::int16_t title = str_cells(menu_title);
     std::int16_t across = longest * cols > title ? static_cast<std::int16_t>(longest * cols) : title;
     std::int16_t w = static_cast<std::int16_t>(across / cols + 8);
     std::int16_t two = cols == 2 ? 1 : 0;
@@ -117,8 +117,8 @@ Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
     std::int16_t end = static_cast<std::int16_t>(col + m.width - 3);
     Window* bar = win_open(row, col, row, end, 0);
     scr_paint(row, col, row, end, bar_attr);
-    cell_recolor(row, static_cast<std::int16_t>(col + 3 + item.hotkey),
-                 static_cast<std::int16_t>(bar_attr & 0xF7));
+    glyph_recolor(row, static_cast<std::int16_t>(col + 3), item.label, item.hotkey,
+                  static_cast<std::int16_t>(bar_attr & 0xF7));
     return bar;
 }
 
@@ -168,9 +168,9 @@ std::int16_t mouse_key(const MenuLayout& m) {
 
 }  // namespace
 
-std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key) {
+std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t fold) {
     for (std::int16_t i = 0; i < n; ++i)
-        if (static_cast<std::uint8_t>(up_char(items[i].label[items[i].hotkey])) == key) return i;
+        if (glyph_fold_at(items[i].label + items[i].hotkey) == fold) return i;
     return -1;
 }
 
@@ -209,9 +209,9 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             // whatever its hotkey character.
             key = static_cast<std::uint8_t>(up_char(items[current].label[items[current].hotkey]));
             chosen = current;
-        } else if (key >= 32 && key <= 127) {
-            key = up_char(static_cast<char>(key));
-            chosen = find_hotkey_item(items, n, key);
+        } else if (key >= 32 && key <= 255) {
+            key = static_cast<std::uint8_t>(up_char(static_cast<char>(key)));
+            chosen = find_hotkey_item(items, n, plat_key_fold());
             if (chosen < 0) continue;
         } else if (key != KEY_ESC) {
             current = move_bar(m, current, key);

@@ -6,11 +6,13 @@
 
 #include "../screen/dialog.h"
 
-// The menu's limits: the title's characters and the options.
+// The menu's limits: the title's cells, and its bytes with the
+// terminating NUL; the options.
 constexpr std::int16_t MENU_TITLE_MAX = 55;
+constexpr std::int16_t MENU_TITLE_BYTES = 4 * MENU_TITLE_MAX + 1;
 constexpr std::int16_t MAX_OPTIONS = 26;
 
-extern char menu_title[MENU_TITLE_MAX + 1];
+extern char menu_title[MENU_TITLE_BYTES];
 extern std::int16_t title_attr;
 extern std::int16_t option_attr;
 // Where the bar stands when the menu opens (an item index; any other
@@ -21,8 +23,8 @@ extern std::int16_t option_attr;
 extern std::int16_t menu_start;
 extern std::int16_t menu_timeout;
 
-// The first item whose hotkey character, upper-cased, is key; -1 for none.
-std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key);
+// The first item whose hotkey glyph has the fold (platform.h); -1 for none.
+std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t fold);
 
 // Shows items 0 to n - 1 (n from 1 to MAX_OPTIONS) with the frame's top
 // line on row top, centred on column centre. Enter chooses the item under

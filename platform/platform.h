@@ -58,11 +58,46 @@ void plat_video_fill(std::uint16_t seg, std::uint16_t offset, std::uint16_t word
 // Stores attr into the attribute bytes of count cells from the cell at offset.
 void plat_video_paint(std::uint16_t seg, std::uint16_t offset, std::uint8_t attr,
                       std::uint16_t count);
+// A row of cells between video memory and a cell block: offset counts
+// video memory's bytes (two a cell), bytes the block's
+// (plat_cell_block_bytes() a cell).
 void plat_video_read(std::uint16_t seg, std::uint16_t offset, void* to,
                      std::uint16_t bytes);
 void plat_video_write(std::uint16_t seg, std::uint16_t offset, const void* from,
                       std::uint16_t bytes);
 void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte);
+
+// ---- Text ------------------------------------------------------------------
+// Texts are byte strings in the platform's character set: the active code
+// page on DOS and on the simulated PC, a character a byte and a cell each;
+// UTF-8 on POSIX and Windows, where a glyph (a grapheme cluster) takes two
+// cells, one or none. A byte that begins no UTF-8 sequence there is a
+// glyph of its own, shown as its code page 437 character.
+
+// The bytes of the glyph that starts text (0 at its end); *cells gets the
+// cells it takes on the screen.
+std::uint16_t plat_glyph(const char* text, std::uint8_t* cells);
+// A glyph's value for matching hotkeys without regard to case: equal for
+// the capital and the small letter (DOS and the simulated PC: the code
+// page 437 case pairs; the hosts: Unicode case folding).
+std::uint32_t plat_glyph_fold(const char* glyph, std::uint16_t bytes);
+// The same value for the character of the key last read (plat_read_key,
+// plat_console_read); 0 when that key has no character. After the second
+// console read of such a key (its scan code) the value is not to be used.
+std::uint32_t plat_key_fold();
+// The character of the key last read as text: its bytes into to (room
+// for KEY_TEXT_MAX bytes and the NUL), their count returned; 0 when that
+// key has no character.
+constexpr std::uint16_t KEY_TEXT_MAX = 16;
+std::uint16_t plat_key_text(char* to);
+// Stores a glyph into the character of the cell at offset, as
+// plat_video_poke stores a character; a wide glyph takes the next cell too.
+void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
+                      std::uint16_t bytes);
+// The bytes a cell takes in a saved cell block: 2 where a block is a copy
+// of video memory (DOS, the simulated PC), more where a cell also holds
+// its glyph.
+std::uint16_t plat_cell_block_bytes();
 
 // ---- Keyboard --------------------------------------------------------------
 
@@ -112,6 +147,16 @@ std::uint32_t plat_clock_ms();
 // monotonic clock. It wraps: callers compare differences.
 std::uint32_t plat_timer_ms();
 void plat_write_stdout(const char* text, std::uint16_t length);
+// Writes an answer to standard output as one line, in the form the
+// platform's scripts take in: without a variable the text itself; with
+// one (a name of letters, digits and '_', not starting with a digit) a
+// line that sets that variable to the text when the script runs it (DOS
+// and Windows: SET NAME=... for a batch file to CALL; POSIX: NAME='...'
+// for eval), quoted so that nothing of the text is run.
+void plat_write_answer(const char* variable, const char* text);
+// Whether such a line can carry the glyph: a DOS batch line can't hold
+// <, > or | (they redirect, and nothing escapes them); true elsewhere.
+bool plat_answer_holds(const char* glyph, std::uint16_t bytes);
 // The text of an error box the user has just closed. Where scripts and
 // logs read standard error it goes there as one line after the program's
 // name, once the display is back: on POSIX always, on Windows where

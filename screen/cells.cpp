@@ -65,10 +65,11 @@ void walk_block(std::int16_t top, std::int16_t left, std::int16_t bottom, std::i
                 std::uint8_t* block, bool save) {
     Span s = clip(top, left, bottom, right);
     if (s.empty()) return;
-    std::uint16_t block_row = static_cast<std::uint16_t>((right - left + 1) * 2);
-    std::uint8_t* at = block + (s.top - top) * block_row + (s.left - left) * 2;
+    std::uint16_t cell = plat_cell_block_bytes();
+    std::uint16_t block_row = static_cast<std::uint16_t>((right - left + 1) * cell);
+    std::uint8_t* at = block + (s.top - top) * block_row + (s.left - left) * cell;
     std::uint16_t video = offset_of(s.top, s.left);
-    std::uint16_t bytes = static_cast<std::uint16_t>(s.cols() * 2);
+    std::uint16_t bytes = static_cast<std::uint16_t>(s.cols() * cell);
     scr_block_begin();
     for (std::int16_t row = s.top; row <= s.bottom; ++row) {
         if (save)
@@ -97,6 +98,24 @@ void fill_rows(std::int16_t top, std::int16_t left, std::int16_t bottom, std::in
         video = static_cast<std::uint16_t>(video + ROW_BYTES);
     }
     scr_block_end();
+}
+
+// Stores a glyph at offset, unless that lies before the screen; on a CGA
+// at the start of a retrace interval, where it cannot show as snow.
+void text_store(std::int16_t offset, const char* glyph, std::uint16_t bytes) {
+    if (offset < 0) return;
+    std::uint16_t at = static_cast<std::uint16_t>(offset);
+    if (!scr_retrace_sync) {
+        plat_video_glyph(scr_video_seg, at, glyph, bytes);
+        return;
+    }
+    plat_interrupts_off();
+    while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) != 0) {
+    }
+    while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) == 0) {
+    }
+    plat_video_glyph(scr_video_seg, at, glyph, bytes);
+    plat_interrupts_on();
 }
 
 }  // namespace
@@ -162,28 +181,28 @@ void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::in
     scr_block_end();
 }
 
+// A wide glyph at column 80 leaves a blank there, and the text goes on at
+// the next row; one that starts before the screen leaves a blank in its
+// second cell.
 void scr_puts(std::int16_t row, std::int16_t col, const char* text) {
     std::int16_t offset = scr_cell_offset(row, col);
-    for (; *text != '\0'; ++text, offset = static_cast<std::int16_t>(offset + 2)) {
-        if (offset < 0) continue;
+    std::uint8_t cells;
+    for (std::uint16_t bytes; (bytes = plat_glyph(text, &cells)) != 0; text += bytes) {
+        if (cells == 0) continue;
         if (offset >= SCREEN_ROWS * ROW_BYTES) return;
-        std::uint8_t ch = static_cast<std::uint8_t>(*text);
-        if (!scr_retrace_sync) {
-            plat_video_poke(scr_video_seg, static_cast<std::uint16_t>(offset), ch);
-            continue;
+        if (cells == 2 && offset < 0) {
+            text_store(static_cast<std::int16_t>(offset + 2), " ", 1);
+        } else if (cells == 2 && offset % ROW_BYTES == ROW_BYTES - 2) {
+            text_store(offset, " ", 1);
+            cells = 1;
+        } else {
+            text_store(offset, text, bytes);
         }
-        // Store at the start of a retrace interval, where it cannot show as snow.
-        plat_interrupts_off();
-        while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) != 0) {
-        }
-        while ((plat_in_port(CGA_STATUS) & STATUS_RETRACE) == 0) {
-        }
-        plat_video_poke(scr_video_seg, static_cast<std::uint16_t>(offset), ch);
-        plat_interrupts_on();
+        offset = static_cast<std::int16_t>(offset + 2 * cells);
     }
 }
 
 void scr_center(std::int16_t row, std::int16_t col, const char* text) {
-    std::int16_t len = str_len(text);
-    scr_puts(row, static_cast<std::int16_t>(col - len / 2), text);
+    std::int16_t cells = str_cells(text);
+    scr_puts(row, static_cast<std::int16_t>(col - cells / 2), text);
 }

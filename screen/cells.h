@@ -1,8 +1,9 @@
 // The text screen as rectangles of cells in video memory.
 //
 // Coordinates are 1-based: rows 1-25, columns 1-80. Rectangles are always
-// top, left, bottom, right, inclusive. A cell is two bytes, character then
-// attribute; a cell block is a rectangle's cells row by row, no header.
+// top, left, bottom, right, inclusive. A cell of video memory is two
+// bytes, character then attribute; a cell block is a rectangle's cells row
+// by row, no header, plat_cell_block_bytes() a cell.
 //
 // Calls that reach past the screen are clipped: cells off the screen are
 // neither read nor written (a saved block keeps its full layout, its
@@ -34,7 +35,8 @@ void scr_restore(std::int16_t top, std::int16_t left, std::int16_t bottom,
 void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom,
                std::int16_t right, std::int16_t style, std::int16_t attr);
 // Characters only; attributes stay. Past column 80 the text goes on at
-// column 1 of the next row; nothing is written past row 25, column 80.
+// column 1 of the next row; nothing is written past row 25, column 80. A
+// wide glyph never straddles a row's end: a blank stands for it there.
 void scr_puts(std::int16_t row, std::int16_t col, const char* text);
-// The character at index len / 2 lands on column col.
+// The text starts cells / 2 columns left of col (cells: what it takes).
 void scr_center(std::int16_t row, std::int16_t col, const char* text);

@@ -2,6 +2,7 @@
 
 #include "../platform/platform.h"
 #include "cells.h"
+#include "text.h"
 
 std::int16_t cur_saved_start = -1;
 std::int16_t cur_saved_end = -1;
@@ -54,10 +55,19 @@ void cell_recolor(std::int16_t row, std::int16_t col, std::int16_t attr) {
     plat_write_char_attr(ch, static_cast<std::uint8_t>(attr), 1);
 }
 
+void glyph_recolor(std::int16_t row, std::int16_t col, const char* text, std::int16_t index,
+                   std::int16_t attr) {
+    std::uint8_t cells;
+    plat_glyph(text + index, &cells);
+    col = static_cast<std::int16_t>(col + str_cells_before(text, index));
+    cell_recolor(row, col, attr);
+    if (cells == 2) cell_recolor(row, static_cast<std::int16_t>(col + 1), attr);
+}
+
 void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey, std::int16_t attr,
                      const char* text) {
     scr_puts(row, col, text);
-    cell_recolor(row, static_cast<std::int16_t>(col + hotkey), attr);
+    glyph_recolor(row, col, text, hotkey, attr);
 }
 
 PlatMouse kbd_mouse;

@@ -33,7 +33,11 @@ void cur_show();
 // Gives the cell the attribute, keeps its character; the cursor is left
 // on the cell. A cell off the screen is left alone.
 void cell_recolor(std::int16_t row, std::int16_t col, std::int16_t attr);
-// The text's characters, then its hotkey character (index from 0) recoloured.
+// Recolours the glyph at byte index index of a text that starts at col:
+// both cells of a wide one.
+void glyph_recolor(std::int16_t row, std::int16_t col, const char* text, std::int16_t index,
+                   std::int16_t attr);
+// The text's characters, then its hotkey glyph (at byte index hotkey) recoloured.
 void put_hotkey_text(std::int16_t row, std::int16_t col, std::int16_t hotkey,
                      std::int16_t attr, const char* text);
 

@@ -27,7 +27,7 @@ void* alloc_list(std::int16_t entries, std::uint16_t entry_size) {
 }
 
 std::int16_t label_width(const Choice& c) {
-    return static_cast<std::int16_t>(str_len(c.label) + 4);
+    return static_cast<std::int16_t>(str_cells(c.label) + 4);
 }
 
 // The button frame: double for the current button, single for the others.
@@ -36,11 +36,11 @@ void frame_button(std::int16_t bottom, std::int16_t x, const Choice& c, std::int
               static_cast<std::int16_t>(x + label_width(c) - 1), style, box_attr);
 }
 
-// The hotkey character of a button as a key: -1 when it can never be typed.
-std::int16_t hotkey_key(const Choice& c) {
-    std::uint8_t ch = static_cast<std::uint8_t>(c.label[c.hotkey]);
-    if (ch < 32 || ch > 127) return -1;
-    return up_char(static_cast<char>(ch));
+// Whether the key last read types the button's hotkey glyph; a control
+// character is never typed.
+bool typed_hotkey(const Choice& c, std::uint32_t key_fold) {
+    const char* glyph = c.label + c.hotkey;
+    return static_cast<std::uint8_t>(*glyph) >= 32 && glyph_fold_at(glyph) == key_fold;
 }
 
 // The button under a mouse click; -1 for none.
@@ -70,7 +70,7 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
     std::int16_t longest = 0;
     for (std::int16_t i = 0; i < line_count; ++i) {
         line_list[i] = lines[i];
-        std::int16_t len = str_len(lines[i]);
+        std::int16_t len = str_cells(lines[i]);
         if (len > longest) longest = len;
     }
     std::int16_t button_row = static_cast<std::int16_t>(button_count - 1);
@@ -124,10 +124,11 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
             frame_button(bottom, button_col[current], buttons[current], FRAME_DOUBLE);
             continue;
         }
-        if (key < 32 || key > 127) continue;
-        key = up_char(static_cast<char>(key));
+        if (key < 32 || key > 255) continue;
+        key = static_cast<std::uint8_t>(up_char(static_cast<char>(key)));
+        std::uint32_t fold = plat_key_fold();
         for (std::int16_t i = 0; i < button_count && chosen < 0; ++i)
-            if (hotkey_key(buttons[i]) == key) chosen = i;
+            if (typed_hotkey(buttons[i], fold)) chosen = i;
     }
 
     win_close(box);
@@ -144,8 +145,8 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
 }
 
 std::int16_t error_box(const char* text) {
-    char shown[ERROR_TEXT_MAX + 1];
-    str_copy(shown, text, ERROR_TEXT_MAX);
+    char shown[ERROR_TEXT_BYTES];
+    str_copy_cells(shown, text, ERROR_TEXT_MAX, ERROR_TEXT_BYTES);
     const char* lines[1] = {shown};
     std::int16_t result = msg_box(13, 40, 1, ok_choice, 1, lines);
     plat_error_shown(text);

@@ -1,4 +1,9 @@
 // Small string helpers for code that runs without a C library.
+//
+// Texts are in the platform's character set (platform.h): str_len counts
+// their bytes, the str_cells family the cells their glyphs take on the
+// screen, which is what every limit and every layout counts. In code page
+// 437 the two are the same. A cut text keeps whole glyphs.
 #pragma once
 
 #include <cstdint>
@@ -50,3 +55,20 @@ inline char* int_to_text(std::int16_t value, char* to) {
     *out = '\0';
     return to;
 }
+
+// Cells the text takes; a text longer than 32767 bytes counts with its
+// first 32767.
+std::int16_t str_cells(const char* s);
+// Cells the glyphs before byte index bytes take: the column of the glyph
+// there, counted from the text's first.
+std::int16_t str_cells_before(const char* s, std::int16_t bytes);
+// The byte index of glyph number index (from 0); -1 past the last.
+std::int16_t glyph_index(const char* s, std::int16_t index);
+// The fold of the glyph at s (platform.h), to match it without case.
+std::uint32_t glyph_fold_at(const char* s);
+// Copies the glyphs of from that fit in cells cells and in room - 1 bytes
+// (to has room bytes), and terminates to. False when some were left over.
+bool str_copy_cells(char* to, const char* from, std::int16_t cells, std::int16_t room);
+// Appends from to to, keeping the whole within cells cells and room - 1
+// bytes, as str_copy_cells.
+bool str_append_cells(char* to, const char* from, std::int16_t cells, std::int16_t room);

@@ -28,7 +28,8 @@ Window* win_open(std::int16_t top, std::int16_t left, std::int16_t bottom, std::
     w->left = left;
     w->bottom = bottom;
     w->right = right;
-    std::uint16_t bytes = static_cast<std::uint16_t>((right - left + 1) * 2 * (bottom - top + 1));
+    std::uint16_t bytes = static_cast<std::uint16_t>((right - left + 1) * plat_cell_block_bytes() *
+                                                     (bottom - top + 1));
     w->cells = static_cast<std::uint8_t*>(plat_alloc(bytes));
     if (w->cells == nullptr) out_of_window_memory();
     scr_save(top, left, bottom, right, w->cells);

@@ -8,10 +8,11 @@
 #include <cstdint>
 
 constexpr std::int16_t MAX_LINES = 5;
-constexpr std::int16_t MAX_LINE_LEN = 70;    // characters after marker removal
-constexpr std::int16_t LINE_BUFFER = 75;
+constexpr std::int16_t MAX_LINE_LEN = 70;    // cells after marker removal
+constexpr std::int16_t LINE_BUFFER = 4 * MAX_LINE_LEN + 1;   // its bytes and the NUL
 constexpr std::int16_t MARKER_SLOTS = 10;
-constexpr std::int16_t KEY_LIST_MAX = 79;
+constexpr std::int16_t KEY_LIST_MAX = 79;    // keys (glyphs)
+constexpr std::int16_t KEY_LIST_BYTES = 4 * KEY_LIST_MAX + 1;
 
 struct BoxOptions {
     std::int16_t line_colors[MAX_LINES];   // 0-15, +128 for blinking
@@ -29,16 +30,18 @@ struct BoxOptions {
     std::int16_t query;
     std::int16_t wait;                     // seconds of a timed query; 0: none
     std::int16_t default_key;              // its answer when the time runs out, upper-cased
+    std::uint32_t default_fold;            // the fold (platform.h) of that key's glyph
     std::int16_t gauge;                    // 1: a bar under the texts, fed by standard input
 };
 
 extern BoxOptions box_options;
-extern char key_list[KEY_LIST_MAX + 1];           // upper-cased; a leading ~ is a flag
+extern char key_list[KEY_LIST_BYTES];     // a to z upper-cased; a leading ~ is a flag
 extern char line_text[MAX_LINES][LINE_BUFFER];
-extern std::int16_t line_len[MAX_LINES];
+extern std::int16_t line_len[MAX_LINES];   // cells
 extern std::int16_t text_count;
-extern std::int16_t longest;
-extern std::int16_t marker_pos[MAX_LINES][MARKER_SLOTS];   // 99: free slot
+extern std::int16_t longest;               // cells
+// Byte indexes in line_text of the marked glyphs; 99: free slot.
+extern std::int16_t marker_pos[MAX_LINES][MARKER_SLOTS];
 extern std::int16_t saved_row;
 extern std::int16_t saved_col;
 // The /w and /d switches as typed, null when not given: whether they make

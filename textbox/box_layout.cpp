@@ -5,6 +5,7 @@
 #include "../screen/cursor_keys.h"
 #include "../screen/window.h"
 #include "box.h"
+#include "input_line.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ BoxRect place_box() {
     BoxOptions& o = box_options;
     std::int16_t d = o.double_spacing;
     // A gauge's bar is one more line of the box.
-    std::int16_t lines = static_cast<std::int16_t>(text_count + o.gauge);
+    std::int16_t lines =
+        static_cast<std::int16_t>(text_count + o.gauge + (input_line.most > 0 ? 1 : 0));
     std::int16_t height = static_cast<std::int16_t>(1 + o.margin_rows + lines + (lines - d) * d);
     std::int16_t width = static_cast<std::int16_t>(longest + 5);
     if (o.top_row == VALUE_UNSET) o.top_row = static_cast<std::int16_t>((25 - height) / 2 + 1);
@@ -81,8 +83,7 @@ void draw_box(const BoxRect& b) {
             derive_enhanced_color();
             std::int16_t p = marker_pos[l][slot];
             if (p != VALUE_UNSET)
-                cell_recolor(row, static_cast<std::int16_t>(first + p),
-                             make_attr(o.enhanced_color, o.back_color));
+                glyph_recolor(row, first, line_text[l], p, make_attr(o.enhanced_color, o.back_color));
         }
         scr_center(row, centre, line_text[l]);
     }

@@ -10,12 +10,13 @@
 #include "box.h"
 #include "box_layout.h"
 #include "gauge.h"
+#include "input_line.h"
 #include "help.h"
 #include "markers_query.h"
 #include "switches.h"
 
 BoxOptions box_options;
-char key_list[KEY_LIST_MAX + 1];
+char key_list[KEY_LIST_BYTES];
 char line_text[MAX_LINES][LINE_BUFFER];
 std::int16_t line_len[MAX_LINES];
 std::int16_t text_count;
@@ -43,6 +44,7 @@ constexpr BoxOptions BOX_DEFAULTS = {
     0,                      // query
     0,                      // wait: none
     0,                      // default_key: none
+    0,                      // default_fold
     0,                      // gauge: none
 };
 
@@ -50,6 +52,7 @@ constexpr BoxOptions BOX_DEFAULTS = {
 // buffer is dropped, and the error box cuts the text to what it can show.
 constexpr std::int16_t MESSAGE_BUFFER = 130;
 char invalid_message[MESSAGE_BUFFER];
+BoxRect input_box;   // where the input line stands, once drawn
 const char INVALID_PREFIX[] = "Invalid Parameter!  ";
 const char TEXT_TOO_LONG[] = " Text segment too long (Max 70 characters)! ";
 
@@ -74,7 +77,7 @@ void start_up() {
 }
 
 [[noreturn]] void report_invalid(const char* argument) {
-    str_append(invalid_message, argument, MESSAGE_BUFFER - 1);
+    str_append_cells(invalid_message, argument, 32767, MESSAGE_BUFFER);
     report_error(invalid_message);
 }
 
@@ -103,7 +106,7 @@ void read_arguments() {
 void check_timed_query() {
     const BoxOptions& o = box_options;
     if (wait_switch != nullptr && o.query == 0) report_invalid(wait_switch);
-    if (default_switch != nullptr && !is_query_key(static_cast<char>(o.default_key)))
+    if (default_switch != nullptr && !is_query_key(o.default_fold))
         report_invalid(default_switch);
     if (wait_switch != nullptr && default_switch == nullptr) report_invalid(wait_switch);
 }
@@ -125,7 +128,7 @@ void set_query_countdown(const BoxRect& b) {
 std::int16_t close_box() {
     const BoxOptions& o = box_options;
     if (o.alert == 1) beep();
-    std::int16_t code = o.query == 1 ? query_key() : 0;
+    std::int16_t code = input_line.most > 0 ? run_input(input_box) : o.query == 1 ? query_key() : 0;
     if (o.pause == 0)
         kbd_getkey();
     else if (o.pause > 0)
@@ -144,6 +147,7 @@ void reset_box_state() {
     wait_switch = nullptr;
     default_switch = nullptr;
     gauge_switch = nullptr;
+    input_line = InputLine{};
     query_countdown = Countdown{};
     text_count = 0;
     longest = 0;
@@ -162,11 +166,13 @@ void program_main() {
     read_arguments();
     check_timed_query();
     if (box_options.gauge == 1 && !gauge_open()) report_invalid(gauge_switch);
+    if (const char* rejected = input_prepare()) report_invalid(rejected);
     query_countdown.seconds = box_options.wait;
-    if (text_count > 0 || box_options.gauge == 1) {
+    if (text_count > 0 || box_options.gauge == 1 || input_line.most > 0) {
         BoxRect box = place_box();
         draw_box(box);
         if (box_options.gauge == 1) run_gauge(box);
+        input_box = box;
         set_query_countdown(box);
     }
     plat_exit(close_box());

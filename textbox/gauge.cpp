@@ -54,7 +54,7 @@ void draw_bar(const BoxRect& b, std::int16_t percent) {
 void replace_last_line(const BoxRect& b, const char* text) {
     if (text_count == 0) return;
     std::int16_t l = static_cast<std::int16_t>(text_count - 1);
-    str_copy(line_text[l], text, longest);
+    str_copy_cells(line_text[l], text, longest, LINE_BUFFER);
     std::int16_t row = line_row(b, l);
     scr_fill(row, static_cast<std::int16_t>(b.left + 1), row, static_cast<std::int16_t>(b.right - 1),
              ' ', make_attr(box_options.line_colors[l], box_options.back_color));

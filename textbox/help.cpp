@@ -39,6 +39,8 @@ const HelpLine lines[] = {
     // The timed query's switches, added later, where row 21 has room.
     {21, 45, "/w# Timer (1-9999)  /dX Default key"},
     {19, 60, "/m Gauge from input"},
+    // The input line's, on the band's free row above the description.
+    {6, CENTRED, "Input:  /i[*]# Input line  /v Starting text  /n Variable to set"},
     {22, CENTRED, "Defaults: Yellow double line border on a centered blue box with"},
     {23, CENTRED, "white single-spaced text. No Clear Screen or Shadow."},
     {24, CENTRED, "(/fYEL /bblu /gWHI /l2)"},

@@ -1,9 +1,11 @@
 #include "switches.h"
 
+#include "../platform/platform.h"
 #include "../screen/colors.h"
 #include "../screen/countdown.h"
 #include "../screen/text.h"
 #include "box.h"
+#include "input_line.h"
 
 namespace {
 
@@ -19,14 +21,21 @@ bool takes_color(char letter) {
 
 bool may_blink(char letter) { return letter == 'T' || letter == 'G' || letter == 'E'; }
 
-// /q: the characters after the letter are keys, digits included. The
-// list keeps its first 79 characters, however many /q bring more.
+// /q: the glyphs after the letter are keys, digits included. One /q
+// gives at most 75; the list keeps its first 79, however many /q bring
+// more (or as many as its bytes hold).
 std::int16_t add_query_keys(const char* keys) {
     if (keys[0] == '\0') return INVALID;
     box_options.query = 1;
     std::int16_t n = str_len(key_list);
-    for (std::int16_t i = 0; i < QUERY_KEYS_MAX && keys[i] != '\0' && n < KEY_LIST_MAX; ++i)
-        key_list[n++] = keys[i];
+    std::int16_t count = 0;
+    while (glyph_index(key_list, count) >= 0) ++count;
+    std::uint8_t cells;
+    for (std::int16_t i = 0; i < QUERY_KEYS_MAX && count < KEY_LIST_MAX; ++i, ++count) {
+        std::uint16_t bytes = plat_glyph(keys, &cells);
+        if (bytes == 0 || n + bytes >= KEY_LIST_BYTES) break;
+        for (; bytes > 0; --bytes) key_list[n++] = *keys++;
+    }
     key_list[n] = '\0';
     for (std::int16_t i = 0; i < n; ++i) key_list[i] = up_char(key_list[i]);
     return ACCEPTED;
@@ -70,6 +79,7 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
     char letter = up_char(argument[1]);
     const char* text = argument + 2;
     if (letter == 'Q') return add_query_keys(text);
+    if (letter == 'I' || letter == 'V' || letter == 'N') return input_switch(letter, text, argument);
     if (value_too_long(argument + 1)) return INVALID;
 
     std::int16_t v = takes_color(letter) ? color_value(text) : digits_value(text);
@@ -128,8 +138,9 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         break;
     case 'D':
         // One key; whether the query has it is known after the last switch.
-        if (text[0] == '\0' || text[1] != '\0') return INVALID;
+        if (glyph_index(text, 1) >= 0 || text[0] == '\0') return INVALID;
         o.default_key = static_cast<std::uint8_t>(up_char(text[0]));
+        o.default_fold = glyph_fold_at(text);
         default_switch = argument;
         break;
     default: return INVALID;

@@ -34,6 +34,12 @@ const char program_usage_text[] =
     "  /m          a gauge that standard input moves, a line at a time: a\n"
     "              number 0-100 sets the bar, another line replaces the last\n"
     "              text line\n"
+    "  /i[*][N]    an input line under the texts, at most N characters (1-70);\n"
+    "              Enter writes its text to standard output and exits 1, Esc\n"
+    "              exits 0; with * each character shows as *\n"
+    "  /vTEXT      the input line's starting text\n"
+    "  /nNAME      Enter writes a line that sets the variable NAME instead:\n"
+    "              NAME='...' for eval (SET NAME=... on DOS and Windows)\n"
     "\n"
     "  -h, --help  this text\n"
     "  --version   the version\n";

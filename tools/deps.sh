@@ -27,6 +27,7 @@ wine64
 linux-image-amd64
 busybox-static
 cpio
+libutf8proc-dev
 "
 
 # `make bench` also measures against these.

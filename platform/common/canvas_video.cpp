@@ -109,6 +109,10 @@ void plat_video_poke(std::uint16_t, std::uint16_t offset, std::uint8_t byte) {
     canvas.cells[offset] = byte;
     canvas_touched(offset, 1);
 }
+void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph, std::uint16_t) {
+    plat_video_poke(seg, offset, static_cast<std::uint8_t>(*glyph));
+}
+std::uint16_t plat_cell_block_bytes() { return 2; }
 
 // ---- DOS console read ------------------------------------------------------
 

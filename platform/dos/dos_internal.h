@@ -77,3 +77,8 @@ std::int16_t split_command_line(const char* tail, std::uint16_t length, char* te
 
 // Days from 1 January 1980 (the first day DOS knows) to the given date.
 std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);
+
+// ---- Text (text.cpp) -------------------------------------------------------
+
+// The character of the key last read, for plat_key_fold.
+extern std::uint8_t dos_last_key_char;

@@ -20,6 +20,7 @@ std::uint16_t plat_read_key() {
     // AH = 00h: wait for a key and take it
     Registers* r = call_registers(0);
     bios_keyboard(r);
+    dos_last_key_char = static_cast<std::uint8_t>(r->ax);
     return r->ax;  // AH scan code, AL character
 }
 
@@ -34,7 +35,8 @@ std::uint8_t plat_console_read() {
     // AH = 08h: wait, no echo; AL = character
     Registers* r = call_registers(0x0800);
     dos_call(r);
-    return static_cast<std::uint8_t>(r->ax);
+    dos_last_key_char = static_cast<std::uint8_t>(r->ax);
+    return dos_last_key_char;
 }
 
 void plat_set_break_handler(void (*handler)()) {

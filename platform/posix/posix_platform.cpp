@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../common/answer_line.h"
 #include "../common/error_line.h"
 #include "../common/file_text.h"
 #include "../common/program_style.h"
@@ -65,6 +66,12 @@ void plat_write_stdout(const char* text, std::uint16_t length) {
         else
             session_after_exit(text[i]);
     }
+}
+
+// An answer for sh: the text, or an assignment for eval.
+void plat_write_answer(const char* variable, const char* text) {
+    std::string line = variable == nullptr ? std::string(text) + "\n" : sh_assignment(variable, text);
+    plat_write_stdout(line.data(), static_cast<std::uint16_t>(line.size()));
 }
 
 // One line for scripts and logs, once the terminal is back, in the

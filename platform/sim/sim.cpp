@@ -1,3 +1,4 @@
+#include "../dos_set_line.h"
 #include "sim.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <cstring>
 
 #include "../common/cp437.h"
+#include "../cp437_case.h"
 #include "../platform.h"
 
 SimMachine sim;
@@ -171,6 +173,30 @@ void plat_video_poke(std::uint16_t seg, std::uint16_t offset, std::uint8_t byte)
     check_video(offset, 1, "store");
     sim.video[offset] = byte;
 }
+// Code page 437 cells: a glyph is its one byte.
+void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
+                      std::uint16_t bytes) {
+    if (bytes != 1) throw std::logic_error("a glyph of " + std::to_string(bytes) + " bytes");
+    plat_video_poke(seg, offset, static_cast<std::uint8_t>(*glyph));
+}
+std::uint16_t plat_cell_block_bytes() { return 2; }
+std::uint32_t plat_key_fold() { return cp437_capital(sim.last_key_char); }
+std::uint16_t plat_key_text(char* to) {
+    to[0] = static_cast<char>(sim.last_key_char);
+    to[1] = '\0';
+    return sim.last_key_char != 0 ? 1 : 0;
+}
+// As on DOS: the text, or a SET line.
+void plat_write_answer(const char* variable, const char* text) {
+    if (variable == nullptr) {
+        sim.out += std::string(text) + "\r\n";
+        return;
+    }
+    std::string line(4 + std::strlen(variable) + 2 * std::strlen(text) + 3, '\0');
+    line.resize(dos_set_line(variable, text, &line[0]));
+    sim.out += line;
+}
+bool plat_answer_holds(const char* glyph, std::uint16_t) { return dos_batch_holds(*glyph); }
 
 bool plat_key_waiting() {
     drop_unheard_mouse();
@@ -187,7 +213,9 @@ bool plat_key_waiting() {
 }
 std::uint16_t plat_read_key() {
     sim.empty_polls = 0;
-    return static_cast<std::uint16_t>(next_key());
+    int word = next_key();
+    sim.last_key_char = static_cast<std::uint8_t>(word & 0xFF);
+    return static_cast<std::uint16_t>(word);
 }
 bool plat_console_ready() {
     if (sim.console_scan >= 0) return true;
@@ -205,6 +233,7 @@ std::uint8_t plat_console_read() {
     int word = next_key();
     std::uint8_t ch = static_cast<std::uint8_t>(word & 0xFF);
     if (ch == 0) sim.console_scan = word >> 8;
+    sim.last_key_char = ch;
     return ch;
 }
 void plat_set_break_handler(void (*handler)()) { sim.break_handler = handler; }

@@ -60,6 +60,7 @@ struct SimMachine {
     // Keys: entries are BIOS words (scan * 256 + character) or SIM_CTRL_BREAK.
     std::deque<int> keys;
     int console_scan = -1;                  // second byte of an extended key
+    std::uint8_t last_key_char = 0;         // the character of the key last read
     int empty_polls = 0;
     void (*break_handler)() = nullptr;
     int breaks_seen = 0;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "../common/answer_line.h"
+#include "../common/cp437.h"
 #include "../common/canvas.h"
 #include "../common/file_text.h"
 #include "../platform.h"
@@ -69,6 +71,24 @@ std::uint32_t plat_clock_ms() {
 // The waits with a deadline sleep in plat_key_waiting: no nap here.
 std::uint32_t plat_timer_ms() { return static_cast<std::uint32_t>(GetTickCount64()); }
 void plat_write_stdout(const char* text, std::uint16_t length) { session_write_stdout(text, length); }
+// An answer for cmd: the text, or a set line for a batch file to CALL,
+// in the console's output code page, which cmd reads a program's output
+// in (for /f) and a batch file too.
+void plat_write_answer(const char* variable, const char* text) {
+    std::string line = variable == nullptr ? std::string(text) + "\r\n" : cmd_assignment(variable, text);
+    std::wstring wide;
+    for (unsigned char c : line) wide += static_cast<wchar_t>(c < 0x80 ? c : cp437_to_unicode[c]);
+    UINT code_page = GetConsoleOutputCP();
+    if (code_page == 0) code_page = GetOEMCP();
+    const char* stand_in = code_page == CP_UTF8 ? nullptr : "?";
+    int n = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                stand_in, nullptr);
+    std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+    if (n > 0)
+        WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), &out[0], n,
+                            stand_in, nullptr);
+    plat_write_stdout(out.data(), static_cast<std::uint16_t>(out.size()));
+}
 void plat_error_shown(const char* message) { session_error_after_exit(message); }
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 void plat_free(void* block) { std::free(block); }

@@ -55,6 +55,8 @@ llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
 # shellcheck disable=SC2086
 llvm-cov report $objects -instr-profile="$profiles/all.profdata" \
     "$src/screen" "$src/menu" "$src/textbox" "$src/platform/posix/key_decoder.cpp" \
-    "$src/platform/common/cp437.cpp" "$src/platform/posix/term_view.cpp" 2>/dev/null | sed "s|$src/||" |
+    "$src/platform/common/cp437.cpp" "$src/platform/posix/term_view.cpp" \
+    "$src/platform/common/unicode_text.cpp" "$src/platform/common/code_pages.cpp" \
+    "$src/platform/common/locale_text.cpp" 2>/dev/null | sed "s|$src/||" |
     awk '/^-/ { next } $1 == "Filename" { printf "%-32s %8s %8s %8s %9s\n", "file", "lines", "missed", "lines%", "branches%"; next }
          NF >= 13 { printf "%-32s %8s %8s %8s %9s\n", $1, $8, $9, $10, $13 }'

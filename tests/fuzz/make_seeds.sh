@@ -8,7 +8,8 @@ out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
 mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
-    "$out/term_view_fuzz" "$out/console_input_fuzz"
+    "$out/term_view_fuzz" "$out/text_fuzz" "$out/console_input_fuzz" \
+    "$out/answer_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
     cat > "$(mktemp "$out/$1/seed-XXXXXX")"
@@ -22,6 +23,7 @@ for f in "$src"/examples/*.mnu "$src"/tests/e2e/tmux/fixtures/*.mnu "$here"/seed
     { printf '\000\005\001\361tools\n'; cat "$f"; } | seed korven_fuzz
     { printf '\000\001\000letters\n'; cat "$f"; } | seed korven_fuzz
     { printf '\001'; cat "$f"; } | seed cp437_fuzz
+    { printf '\016'; cat "$f"; } | seed text_fuzz
 done
 printf '\000\003\002\015\033' | seed korven_fuzz   # the help screens
 
@@ -41,6 +43,16 @@ for keys in '\033[A\033[B\033OD' '\033[1;5C\033[3~' '\033OP\033[[A\033[15~' \
     printf "\\000$keys" | seed key_decoder_fuzz
 done
 printf '\003h\303\251llo \342\224\200\342\224\202\342\224\214 \377\376 \355\240\200' | seed cp437_fuzz
+# The host text library: a byte that picks the code page (14: 866, 3: 850,
+# 4: 852, 17: 1251, 25: none), then texts in many scripts, emoji sequences,
+# marks; bytes in a code page, and bytes that are not UTF-8.
+while IFS= read -r line; do
+    for page in '\016' '\003' '\004' '\021' '\031'; do
+        { printf "$page"; printf '%s' "$line"; } | seed text_fuzz
+    done
+done < "$here/seeds/texts.txt"
+printf '\016\217\340\250\242\245\342 \260\315\202\r\n\032' | seed text_fuzz
+printf '\031\300\257 \355\240\200 \364\220\200\200 \344\270 e\314 \377\376 \357\273\277menu' | seed text_fuzz
 
 # The renderer: settings, then drawing operations (see term_view_fuzz.cpp),
 # written here as decimal bytes.
@@ -95,3 +107,8 @@ size() {  # size COLUMNS ROWS: a buffer size record
   key 65 30 97 2; key 130 0 233 0; } | seed console_input_fuzz    # a, Up, Esc, Shift-Tab, F1, Alt-a, é
 { size 10 3; mouse 20 5 1 0; mouse 20 5 0 0; mouse 20 5 1 2; mouse 0 0 0 4; } | seed console_input_fuzz
 { other 16; other 8; key 13 28 13 0; mouse 79 24 1 0; other 4; } | seed console_input_fuzz
+
+# Answers with every character the shells act on.
+printf '%s' "Ada Lovelace" | seed answer_fuzz
+printf '%s' "a'b\"c\$(x)\`y\` & | < > ^ % ! ( ) ;" | seed answer_fuzz
+printf 'two\r\nlines%%%%' | seed answer_fuzz

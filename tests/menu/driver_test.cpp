@@ -46,7 +46,8 @@ TEST_F(DriverTest, EnterChoosesTheOptionUnderTheBar) {
         {twins, {KEY_DOWN, 's'}, 1},
         {twins, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, 3},
         {high, {KEY_ENTER}, 1},
-        {high, {0x82, KEY_DOWN, KEY_ENTER}, 2},
+        {high, {0x90}, 1},
+        {high, {KEY_DOWN, 0x82}, 1},
         {wide, {KEY_RIGHT, KEY_ENTER}, 2},
         {wide, {KEY_LEFT, KEY_ENTER}, 3},
     };

@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Exit", "Exit", "Exit", "Exit", "Exit", "Exit", "Exit", "Exit", "Exit"}, "itEEEEExx"},
         LabelCase{"automatic", "window,a\noption,Open\noption,Options\noption,Quit\n",
                   {"Open", "Options", "Quit"}, "OpQ"},
+        // Code page 437's accented letters: a field names any letter of the
+        // label, in either case, and an automatic hotkey takes é and É as one.
+        LabelCase{"an accented letter field", "option,Gr\x81n,\x9A\noption,\x90t\x82,\x82\noption,Ab,\x84\n",
+                  {"Gr\x81n", "\x90t\x82", "Ab"}, "\x81\x90" "A"},
+        LabelCase{"automatic accented letters", "window,a\noption,\x82t\x82\noption,\x90tre\n",
+                  {"\x82t\x82", "\x90tre"}, "\x82t"},
         LabelCase{"automatic after the explicit ones", "window,a\noption,Open\noption,Options\noption,Other,o\n",
                   {"Open", "Options", "Other"}, "ptO"},
         LabelCase{"no free character: letter prefixes",

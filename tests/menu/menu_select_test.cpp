@@ -171,17 +171,32 @@ TEST_F(MenuSelectTest, HotkeysInEitherCaseTheFirstOfTwoAlikeEnterTheCurrent) {
     }
 }
 
-// Such a character can't be typed, but Enter on its item chooses it.
-TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnAreChosenByEnterOnly) {
-    static const Choice items[2] = {
-        {"\x82t\xE9", 0, nullptr, nullptr},
-        {"Next", 0, nullptr, nullptr},
+// A hotkey character from 128 on is typed in either case, by the code
+// page 437 pairs; a character without a pair only as itself.
+TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnAreTypedInEitherCase) {
+    static const Choice items[3] = {
+        {"\x82t\xE9", 0, choose_save, nullptr},     // é
+        {"\x99l", 0, choose_send, nullptr},          // Ö
+        {"\x83" "a", 0, nullptr, nullptr},          // â, no capital in 437
     };
-    sim_keys({0x82, 0x82 - 0x20, KEY_ENTER});
-    std::int16_t result = -1;
-    ASSERT_FALSE(sim_run([&] { result = menu_select(2, items, 8, 40); }).out_of_keys);
-    EXPECT_EQ(result, 0x82);
-    EXPECT_TRUE(sim.keys.empty());
+    struct Case {
+        std::vector<int> keys;
+        int chosen;      // the action that ran, 0 for none
+        int result;
+    } cases[] = {
+        {{0x82}, 1, 0}, {{0x90}, 1, 0}, {{0x94}, 2, 0}, {{0x99}, 2, 0},
+        {{0x83}, 0, 0x83}, {{'A', 'a', KEY_DOWN, KEY_DOWN, KEY_ENTER}, 0, 0x83},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        chosen_item = 0;
+        for (int key : c.keys) sim_keys({key});
+        static std::int16_t result;
+        ASSERT_FALSE(sim_run([] { result = menu_select(3, items, 8, 40); }).out_of_keys);
+        EXPECT_EQ(chosen_item, c.chosen) << c.keys[0];
+        EXPECT_EQ(result, c.result) << c.keys[0];
+        EXPECT_TRUE(sim.keys.empty());
+    }
 }
 
 int help_calls;

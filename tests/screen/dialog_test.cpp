@@ -102,7 +102,8 @@ TEST_F(DialogTest, TypedHotkeyChoosesTheFirstButtonEnterTheCurrentOne) {
         {"Alpha", 0, [] { chosen = 1; }, nullptr},
         {"Apple", 0, [] { chosen = 2; }, nullptr},
     };
-    static const Choice untypable[2] = {
+    // A hotkey from 128 on is typed in either case (code page 437 pairs).
+    static const Choice national[2] = {
         {"\x82t\xE9", 0, nullptr, nullptr},
         {"Next", 0, nullptr, nullptr},
     };
@@ -116,8 +117,9 @@ TEST_F(DialogTest, TypedHotkeyChoosesTheFirstButtonEnterTheCurrentOne) {
         {twins, {KEY_RIGHT, 'A'}, 1, 0},
         {twins, {KEY_RIGHT, KEY_ENTER}, 2, 0},
         {twins, {KEY_LEFT, KEY_LEFT, KEY_ENTER}, 1, 0},
-        {untypable, {0x82, KEY_ENTER}, 0, 0x82},
-        {untypable, {KEY_LEFT, KEY_ENTER}, 0, 'N'},
+        {national, {0x82}, 0, 0x82},
+        {national, {0x90}, 0, 0x90},
+        {national, {KEY_LEFT, KEY_ENTER}, 0, 'N'},
     };
     for (const Case& c : cases) {
         SetUp();

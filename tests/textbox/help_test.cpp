@@ -20,7 +20,7 @@ TEST_F(HelpTest, Screen) {
                                     ZT.EXE                                      
                           Boxed text for batch files                            
                                      2026                                       
-                                                                                
+        Input:  /i[*]# Input line  /v Starting text  /n Variable to set         
                  Centers up to 5 lines of "text" in a window.                   
         The color of each line can be defined separately or as a group.         
                                                                                 
@@ -103,7 +103,8 @@ TEST_F(HelpTest, EverySwitchIsNamed) {
                     screen.find(std::string("|") + lower) != std::string::npos)
             << "help screen: /" << lower;
     }
-    EXPECT_EQ(named, 18);   // /f /b /t /g /e /k /l /0 /2 /s /a /r /c /h /p /q /w /d
+    // /f /b /t /g /e /k /l /0 /2 /s /a /r /c /h /p /q /w /d /i /v
+    EXPECT_EQ(named, 20);
 }
 
 // --version names the package's version first, then zt's own, the one

@@ -80,6 +80,12 @@ TEST_F(QueryTest, Answers) {
         {"/qY", {KEY_F1, 'y'}, 1, 2},
         {"/qY;", {KEY_F1}, 2, 1},
         {"/qY", {KEY_ESC, 'Y'}, 1, 1},   // Esc only with a leading "~"
+        // Code page 437's pairs match in either case; a letter without a
+        // capital only as itself.
+        {"/q\x82\x99", {0x90}, 1, 0},
+        {"/q\x82\x99", {0x94}, 2, 0},
+        {"/q\x83" "a", {'A'}, 2, 0},
+        {"/q\x83" "a", {0x83}, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -1,0 +1,131 @@
+#include "unicode_text.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const std::int32_t ZERO_WIDTH_JOINER = 0x200D;
+const std::int32_t EMOJI_PRESENTATION = 0xFE0F;  // VS16
+
+const utf8proc_uint8_t* bytes_of(const char* text) {
+    return reinterpret_cast<const utf8proc_uint8_t*>(text);
+}
+
+// The code point at the start of the len bytes at text (len > 0), with
+// its length in *used; -1 with *used 1 when they do not start valid UTF-8.
+std::int32_t decode(const char* text, std::size_t len, std::size_t* used) {
+    utf8proc_int32_t cp = -1;
+    utf8proc_ssize_t n = utf8proc_iterate(bytes_of(text), static_cast<utf8proc_ssize_t>(std::min<std::size_t>(len, 4)), &cp);
+    if (n <= 0) {
+        *used = 1;
+        return -1;
+    }
+    *used = static_cast<std::size_t>(n);
+    return cp;
+}
+
+bool pictographic(std::int32_t cp) {
+    return utf8proc_get_property(cp)->boundclass == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+}
+
+bool regional_indicator(std::int32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
+
+// What VS16 turns into a two-cell emoji: a pictograph, or a keycap's base.
+bool emoji_base(std::int32_t cp) {
+    return pictographic(cp) || (cp >= '0' && cp <= '9') || cp == '#' || cp == '*';
+}
+
+// The code points utf8proc gives 2 are the wide ones; it gives control
+// codes 0, which the screens show in a cell of their own.
+int code_point_cells(std::int32_t cp) { return utf8proc_charwidth(cp); }
+
+// FNV-1a, with the top bit set so that it never equals a code point.
+std::uint32_t text_hash(const utf8proc_uint8_t* text, std::size_t len) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < len; ++i) h = (h ^ text[i]) * 16777619u;
+    return h | 0x80000000u;
+}
+
+}  // namespace
+
+Glyph next_glyph(const char* text, std::size_t len) {
+    if (len == 0) return {0, 0};
+    // ASCII before ASCII: always a glyph of its own (CR before LF too).
+    if (static_cast<unsigned char>(text[0]) < 0x80 && (len == 1 || static_cast<unsigned char>(text[1]) < 0x80))
+        return {1, 1};
+    std::size_t used = 0;
+    std::int32_t first = decode(text, len, &used);
+    if (first < 0 || utf8proc_category(first) == UTF8PROC_CATEGORY_CC) return {used, 1};
+
+    int cells = code_point_cells(first);
+    bool emoji = false;
+    utf8proc_int32_t state = 0;
+    std::int32_t prev = first;
+    std::size_t at = used;
+    while (at < len) {
+        std::int32_t cp = decode(text + at, len - at, &used);
+        if (cp < 0 || utf8proc_grapheme_break_stateful(prev, cp, &state)) break;
+        cells = std::max(cells, code_point_cells(cp));
+        emoji = emoji || (cp == EMOJI_PRESENTATION && emoji_base(prev)) ||
+                (prev == ZERO_WIDTH_JOINER && pictographic(cp)) ||
+                (regional_indicator(prev) && regional_indicator(cp));
+        prev = cp;
+        at += used;
+    }
+    return {at, emoji ? 2 : std::min(cells, 2)};
+}
+
+int text_cells(const char* text, std::size_t len) {
+    int cells = 0;
+    for (std::size_t at = 0; at < len;) {
+        Glyph g = next_glyph(text + at, len - at);
+        cells += g.cells;
+        at += g.bytes;
+    }
+    return cells;
+}
+
+std::uint32_t glyph_fold(const char* text, std::size_t len) {
+    if (len == 0) return 0;
+    unsigned char c = static_cast<unsigned char>(text[0]);
+    if (len == 1 && c < 0x80) return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+
+    utf8proc_uint8_t* folded = nullptr;
+    utf8proc_ssize_t n = utf8proc_map(bytes_of(text), static_cast<utf8proc_ssize_t>(len), &folded,
+                                      static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE));
+    if (n <= 0) {
+        std::free(folded);
+        return text_hash(bytes_of(text), len);
+    }
+    std::size_t used = 0;
+    std::int32_t cp = decode(reinterpret_cast<const char*>(folded), static_cast<std::size_t>(n), &used);
+    std::uint32_t key = cp >= 0 && used == static_cast<std::size_t>(n) ? static_cast<std::uint32_t>(cp)
+                                                                       : text_hash(folded, static_cast<std::size_t>(n));
+    std::free(folded);
+    return key;
+}
+
+bool glyph_is_letter(const char* text, std::size_t len) {
+    if (len == 0) return false;
+    std::size_t used = 0;
+    std::int32_t cp = decode(text, len, &used);
+    if (cp < 0) return false;
+    utf8proc_category_t cat = utf8proc_category(cp);
+    return cat >= UTF8PROC_CATEGORY_LU && cat <= UTF8PROC_CATEGORY_LO;
+}
+
+bool utf8_valid(const char* text, std::size_t len) {
+    for (std::size_t at = 0, used = 0; at < len; at += used)
+        if (decode(text + at, len - at, &used) < 0) return false;
+    return true;
+}
+
+std::size_t utf8_bom(const char* text, std::size_t len) {
+    return len >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+                   static_cast<unsigned char>(text[2]) == 0xBF
+               ? 3
+               : 0;
+}
