@@ -24,6 +24,9 @@ mtools
 g++-mingw-w64-x86-64
 wine
 wine64
+xvfb
+xdotool
+imagemagick
 "
 
 # `make bench` also measures against these.

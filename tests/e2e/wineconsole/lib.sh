@@ -1,0 +1,273 @@
+# Shared steps of the tests in wine's own console window: an Xvfb server of
+# the test's own, wine's console window (wineconsole) running cmd on it,
+# keys and clicks sent with xdotool, screenshots of the window compared
+# pixel by pixel with ImageMagick, and bounded waits on the screenshots and
+# on the files that batch files write.
+#
+# The caller sets KORVEN_EXE, WINE_STATE (the layer's own wine prefix,
+# which the setup test made) and EXAMPLES (CTest does).
+set -eu  # a failed wait inside $(...) ends the test too
+. "$(dirname "$0")/../wine/wine_env.sh"
+
+WORK=$(mktemp -d)
+POLLS=${POLLS:-300}   # tries of about 50 ms each wait makes before it fails
+WIN=""
+# The console window's cells in pixels (wine's default font, 96 dpi) and
+# the window's client size for 80 x 25 cells with the vertical scroll bar
+# of a buffer taller than the window.
+CELL_W=8
+CELL_H=16
+WIDTH_80=657
+HEIGHT_25=400
+
+cp "$KORVEN_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
+
+cleanup() {
+    [ -n "$WIN" ] && xdotool windowclose "$WIN" 2>/dev/null
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The window as it was at a failure is kept beside the prefix.
+fail() {
+    echo "FAIL: $*" >&2
+    kept="$WINE_STATE/failed-$(basename "$0" .sh).png"
+    [ -n "$WIN" ] && import -window "$WIN" "$kept" 2>/dev/null && echo "the window: $kept" >&2
+    exit 1
+}
+
+# Xvfb on a display number it picks itself (one the other tests do not
+# hold), then wine's console window running cmd in WORK.
+start_console() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq "$POLLS"); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(cat "$WORK/display")"
+    (cd "$WORK" && exec wine wineconsole cmd < /dev/null > "$WORK/wine.log" 2>&1) &
+    for _ in $(seq "$POLLS"); do
+        WIN=$(xdotool search --name 'cmd.exe' 2>/dev/null | head -1)
+        [ -n "$WIN" ] && break
+        sleep 0.05
+    done
+    [ -n "$WIN" ] || fail "wine's console window did not open: $(cat "$WORK/wine.log")"
+    wait_size "$WIDTH_80" "$HEIGHT_25"
+    for _ in $(seq "$POLLS"); do
+        xdotool windowfocus "$WIN" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] && return 0
+        sleep 0.05
+    done
+    fail "the console window took no focus"
+}
+
+# wait_size WIDTH HEIGHT: polls until the window's client area has that
+# size in pixels.
+wait_size() {
+    for _ in $(seq "$POLLS"); do
+        [ "$(xdotool getwindowgeometry "$WIN" 2>/dev/null | awk '/Geometry/ { print $2 }')" = "$1x$2" ] && return 0
+        sleep 0.05
+    done
+    fail "the window is not $1 x $2 pixels: $(xdotool getwindowgeometry "$WIN")"
+}
+
+# type_line TEXT: types TEXT and Enter into the window, as real X key events.
+type_line() {
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+}
+
+# batch FILE LINES...: a batch file in WORK, a line each, CR LF ended.
+batch() {
+    f="$WORK/$1"
+    shift
+    : > "$f"
+    for line in "$@"; do printf '%s\r\n' "$line" >> "$f"; done
+}
+
+# wait_file FILE: polls until WORK/FILE has content.
+wait_file() {
+    for _ in $(seq "$POLLS"); do
+        [ -s "$WORK/$1" ] && return 0
+        sleep 0.05
+    done
+    fail "no $1 was written"
+}
+
+# expect_rc FILE CODE: the batch file's "rc=N" line in WORK/FILE says CODE.
+expect_rc() {
+    wait_file "$1"
+    got=$(tr -d '\r\n ' < "$WORK/$1")
+    [ "$got" = "rc=$2" ] || fail "the exit code was '$got', not rc=$2"
+}
+
+# shot: a screenshot of the window's client area, in a new file in WORK
+# (it runs in $(...), so no counter would last); prints the file.
+shot() {
+    f=$(mktemp --suffix=.png "$WORK/shot-XXXXXX")
+    import -window "$WIN" "$f" 2>/dev/null || fail "no screenshot"
+    echo "$f"
+}
+
+# differing A B [CROP_A CROP_B]: the number of pixels that differ between
+# two screenshots (or between the areas WxH+X+Y of each). compare's status
+# is 1 for images that differ: the count says it.
+differing() {
+    if [ $# -gt 2 ]; then
+        compare -metric AE "$1[$3]" "$2[$4]" null: 2>&1 || true
+    else
+        compare -metric AE "$1" "$2" null: 2>&1 || true
+    fi
+}
+
+# changed_box A B: the area WxH+X+Y that holds every pixel that differs.
+changed_box() {
+    convert "$1" "$2" -compose difference -composite -threshold 0 -format '%@' info: 2>/dev/null
+}
+
+# Screenshots of a blinking cursor differ in one cell at most.
+one_cell() {
+    box=$(changed_box "$1" "$2")
+    w=${box%%x*}
+    rest=${box#*x}
+    h=${rest%%+*}
+    [ "$w" -le "$CELL_W" ] && [ "$h" -le "$CELL_H" ]
+}
+
+# steady: polls until two screenshots in a row are equal, or differ only
+# by the blinking cursor; prints the last one.
+steady() {
+    last=$(shot)
+    for _ in $(seq "$POLLS"); do
+        sleep 0.03
+        next=$(shot)
+        if [ "$(differing "$last" "$next")" = 0 ] || one_cell "$last" "$next"; then
+            echo "$next"
+            return 0
+        fi
+        last=$next
+    done
+    fail "the window never stood still"
+}
+
+# both_phases: screenshots until two show the cursor on and off (they
+# differ within one cell); prints both files. The cursor blinks every
+# 100 ms in the layer's prefix.
+both_phases() {
+    first=$(steady)
+    for _ in $(seq "$POLLS"); do
+        sleep 0.02
+        other=$(shot)
+        [ "$(differing "$first" "$other")" = 0 ] && continue
+        one_cell "$first" "$other" || fail "the window changed beyond the cursor"
+        echo "$first $other"
+        return 0
+    done
+    fail "no cursor blinks in the window"
+}
+
+# no_blinking: over 6 blink periods of the cursor, every screenshot is the
+# same: no cursor shows anywhere.
+no_blinking() {
+    first=$(shot)
+    end=$(($(date +%s%N) + 600000000))
+    while [ "$(date +%s%N)" -lt "$end" ]; do
+        sleep 0.02
+        n=$(differing "$first" "$(shot)")
+        [ "$n" = 0 ] || fail "the window changes while the menu waits ($n pixels): a cursor blinks"
+    done
+}
+
+# wait_like SHOT...: polls until a screenshot equals one of the given ones
+# exactly (0 differing pixels); prints it.
+wait_like() {
+    for _ in $(seq "$POLLS"); do
+        now=$(shot)
+        for want in "$@"; do
+            [ "$(differing "$now" "$want")" = 0 ] && echo "$now" && return 0
+        done
+        sleep 0.02
+    done
+    fail "the window never showed $* again ($(differing "$now" "$1") pixels differ from the first)"
+}
+
+# wait_moved_over REF BOX: polls until the window has changed from REF but
+# shows REF's area BOX (WxH+X+Y) where REF shows it; prints the screenshot.
+wait_moved_over() {
+    for _ in $(seq "$POLLS"); do
+        now=$(shot)
+        [ "$(differing "$now" "$1")" != 0 ] && [ "$(differing "$now" "$1" "$2" "$2")" = 0 ] &&
+            echo "$now" && return 0
+        sleep 0.02
+    done
+    fail "the window never showed $2 of $1 over other cells ($(differing "$now" "$1" "$2" "$2") pixels differ there)"
+}
+
+# wait_area_at REF BOX AT: polls until the window's area AT shows what REF
+# shows in its area BOX (both WxH+X+Y).
+wait_area_at() {
+    for _ in $(seq "$POLLS"); do
+        now=$(shot)
+        [ "$(differing "$now" "$1" "$3" "$2")" = 0 ] && return 0
+        sleep 0.02
+    done
+    fail "the window never showed $2 of $1 at $3 ($(differing "$now" "$1" "$3" "$2") pixels differ)"
+}
+
+# menu_box BEFORE_ON BEFORE_OFF MENU: the area where the menu is drawn: where
+# MENU differs from the screenshot before it with the cursor off (the
+# smaller of the two areas, as MENU shows no cursor).
+menu_box() {
+    a=$(changed_box "$1" "$3")
+    b=$(changed_box "$2" "$3")
+    [ "$(box_area "$b")" -lt "$(box_area "$a")" ] && a=$b
+    echo "$a"
+}
+box_area() {
+    w=${1%%x*}
+    r=${1#*x}
+    echo $((w * ${r%%+*}))
+}
+
+# box_down BOX ROWS: the area BOX, ROWS cells lower.
+box_down() {
+    y=${1##*+}
+    echo "${1%+*}+$((y + $2 * CELL_H))"
+}
+
+# wait_change FROM: polls until the window has changed from FROM and stands
+# still again; prints the screenshot.
+wait_change() {
+    for _ in $(seq "$POLLS"); do
+        now=$(steady)
+        [ "$(differing "$now" "$1")" != 0 ] && ! one_cell "$now" "$1" && echo "$now" && return 0
+        sleep 0.02
+    done
+    fail "the window never changed from $1"
+}
+
+# click ROW COL: a left click on the window's cell (0-based).
+click() {
+    xdotool mousemove --window "$WIN" $(($2 * CELL_W + CELL_W / 2)) $(($1 * CELL_H + CELL_H / 2)) click 1
+}
+
+# wheel up|down N: N turns of the mouse wheel over the window.
+wheel() {
+    xdotool mousemove --window "$WIN" 100 100
+    button=4
+    [ "$1" = down ] && button=5
+    xdotool click --repeat "$2" --delay 30 "$button"
+}
+
+# close_console: cmd leaves, and wine's console window closes with it.
+close_console() {
+    type_line "exit"
+    for _ in $(seq "$POLLS"); do
+        xdotool search --name 'cmd.exe' > /dev/null 2>&1 || { WIN=""; return 0; }
+        sleep 0.05
+    done
+    fail "the console window stayed open after exit"
+}
