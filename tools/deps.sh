@@ -27,6 +27,7 @@ wine64
 xvfb
 xdotool
 imagemagick
+fonts-dejavu-core
 "
 
 # `make bench` also measures against these.

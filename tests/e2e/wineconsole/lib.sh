@@ -4,13 +4,14 @@
 # pixel by pixel with ImageMagick, and bounded waits on the screenshots and
 # on the files that batch files write.
 #
-# The caller sets KORVEN_EXE, WINE_STATE (the layer's own wine prefix,
-# which the setup test made) and EXAMPLES (CTest does).
+# The caller sets KORVEN_EXE, FIT_BUFFER_EXE (tools/fit_buffer.cpp),
+# WINE_STATE (the layer's own wine prefix, which the setup test made) and
+# EXAMPLES (CTest does).
 set -eu  # a failed wait inside $(...) ends the test too
 . "$(dirname "$0")/../wine/wine_env.sh"
 
 WORK=$(mktemp -d)
-POLLS=${POLLS:-300}   # tries of about 50 ms each wait makes before it fails
+WAIT_S=${WAIT_S:-20}  # the longest one wait lasts, in seconds
 WIN=""
 # The console window's cells in pixels (wine's default font, 96 dpi) and
 # the window's client size for 80 x 25 cells with the vertical scroll bar
@@ -20,14 +21,22 @@ CELL_H=16
 WIDTH_80=657
 HEIGHT_25=400
 
-cp "$KORVEN_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
+cp "$KORVEN_EXE" "$FIT_BUFFER_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
 
+# Wine's processes of this test (its wineserver, bound to the test's
+# display through its desktop process) end with it.
 cleanup() {
-    [ -n "$WIN" ] && xdotool windowclose "$WIN" 2>/dev/null
+    wineserver -k 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# within SINCE: true until WAIT_S seconds after SINCE (date +%s).
+within() { [ $(($(date +%s) - $1)) -lt "$WAIT_S" ]; }
+
+# step TEXT: what the test does next, for the log of a failed run.
+step() { echo "-- $*"; }
 
 # The window as it was at a failure is kept beside the prefix.
 fail() {
@@ -42,32 +51,48 @@ fail() {
 start_console() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$WORK/display" 2> "$WORK/xvfb.log" &
     XVFB_PID=$!
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         [ -s "$WORK/display" ] && break
         sleep 0.05
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(cat "$WORK/display")"
     (cd "$WORK" && exec wine wineconsole cmd < /dev/null > "$WORK/wine.log" 2>&1) &
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         WIN=$(xdotool search --name 'cmd.exe' 2>/dev/null | head -1)
         [ -n "$WIN" ] && break
         sleep 0.05
     done
     [ -n "$WIN" ] || fail "wine's console window did not open: $(cat "$WORK/wine.log")"
     wait_size "$WIDTH_80" "$HEIGHT_25"
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         xdotool windowfocus "$WIN" 2>/dev/null
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] && return 0
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] && break
         sleep 0.05
     done
-    fail "the console window took no focus"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ] || fail "the console window took no focus"
+    # Keys typed while wine still sets the window up are lost: a line is
+    # typed until cmd runs it, then the screen is cleared.
+    for _ in 1 2 3 4 5; do
+        type_line 'echo up> up.txt'
+        for _ in $(seq 40); do
+            [ -s "$WORK/up.txt" ] && break 2
+            sleep 0.05
+        done
+    done
+    wait_file up.txt
+    type_line 'cls& echo clear> clear.txt'
+    wait_file clear.txt
 }
 
 # wait_size WIDTH HEIGHT: polls until the window's client area has that
 # size in pixels.
 wait_size() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         [ "$(xdotool getwindowgeometry "$WIN" 2>/dev/null | awk '/Geometry/ { print $2 }')" = "$1x$2" ] && return 0
         sleep 0.05
     done
@@ -90,7 +115,8 @@ batch() {
 
 # wait_file FILE: polls until WORK/FILE has content.
 wait_file() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         [ -s "$WORK/$1" ] && return 0
         sleep 0.05
     done
@@ -141,7 +167,8 @@ one_cell() {
 # by the blinking cursor; prints the last one.
 steady() {
     last=$(shot)
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         sleep 0.03
         next=$(shot)
         if [ "$(differing "$last" "$next")" = 0 ] || one_cell "$last" "$next"; then
@@ -158,7 +185,8 @@ steady() {
 # 100 ms in the layer's prefix.
 both_phases() {
     first=$(steady)
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         sleep 0.02
         other=$(shot)
         [ "$(differing "$first" "$other")" = 0 ] && continue
@@ -184,7 +212,8 @@ no_blinking() {
 # wait_like SHOT...: polls until a screenshot equals one of the given ones
 # exactly (0 differing pixels); prints it.
 wait_like() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         now=$(shot)
         for want in "$@"; do
             [ "$(differing "$now" "$want")" = 0 ] && echo "$now" && return 0
@@ -197,7 +226,8 @@ wait_like() {
 # wait_moved_over REF BOX: polls until the window has changed from REF but
 # shows REF's area BOX (WxH+X+Y) where REF shows it; prints the screenshot.
 wait_moved_over() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         now=$(shot)
         [ "$(differing "$now" "$1")" != 0 ] && [ "$(differing "$now" "$1" "$2" "$2")" = 0 ] &&
             echo "$now" && return 0
@@ -209,7 +239,8 @@ wait_moved_over() {
 # wait_area_at REF BOX AT: polls until the window's area AT shows what REF
 # shows in its area BOX (both WxH+X+Y).
 wait_area_at() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         now=$(shot)
         [ "$(differing "$now" "$1" "$3" "$2")" = 0 ] && return 0
         sleep 0.02
@@ -241,7 +272,8 @@ box_down() {
 # wait_change FROM: polls until the window has changed from FROM and stands
 # still again; prints the screenshot.
 wait_change() {
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         now=$(steady)
         [ "$(differing "$now" "$1")" != 0 ] && ! one_cell "$now" "$1" && echo "$now" && return 0
         sleep 0.02
@@ -265,7 +297,8 @@ wheel() {
 # close_console: cmd leaves, and wine's console window closes with it.
 close_console() {
     type_line "exit"
-    for _ in $(seq "$POLLS"); do
+    since=$(date +%s)
+    while within "$since"; do
         xdotool search --name 'cmd.exe' > /dev/null 2>&1 || { WIN=""; return 0; }
         sleep 0.05
     done

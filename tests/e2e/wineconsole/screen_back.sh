@@ -10,6 +10,7 @@
 batch menu.bat '@echo off' '<nul set /p "=Choose: "' 'echo ready> ready.txt' 'pause >nul' 'korven tools' \
     'echo rc=%ERRORLEVEL%> rc.txt' 'pause >nul'
 
+step "the console window, a buffer longer than it"
 start_console
 # More lines than the window holds: the window shows the buffer's end.
 type_line 'for /L %i in (1,1,40) do @echo earlier line %i'
@@ -17,11 +18,13 @@ type_line 'menu.bat'
 wait_file ready.txt
 phases=$(both_phases)
 on=${phases% *} off=${phases#* }
+step "the screen before the menu, and scrolled back"
 wheel up 5
 up=$(wait_change "$on")
 wheel down 5
 wait_like "$on" "$off" > /dev/null
 
+step "the menu, and no cursor"
 xdotool key Return
 menu=$(wait_change "$on")
 no_blinking
@@ -30,11 +33,13 @@ box=$(menu_box "$on" "$off" "$menu")
 
 # Two turns of the wheel scroll the view back six lines: the menu is laid
 # over the view again, where it stood in the window.
+step "scrolled back during the menu"
 wheel up 2
 wait_moved_over "$menu" "$box" > /dev/null
 wheel down 2
 wait_like "$menu" > /dev/null
 
+step "Down, Enter: the console back"
 xdotool key Down Return
 expect_rc rc.txt 2
 wait_like "$on" "$off" > /dev/null
@@ -44,6 +49,7 @@ for phase in $phases; do
     [ "$(differing "$phase" "$on")" = 0 ] || [ "$(differing "$phase" "$off")" = 0 ] ||
         fail "after the menu the cursor blinks elsewhere"
 done
+step "scrolled back after the menu"
 wheel up 5
 wait_like "$up" > /dev/null
 
