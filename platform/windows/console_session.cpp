@@ -53,8 +53,10 @@ bool following = false;
 // The window's cells at the start, which a following canvas puts back.
 std::vector<CHAR_INFO> window_at_start;
 // The cursor's start, counted from the canvas's top left (it may lie
-// beyond the canvas in a larger window).
+// beyond the canvas in a larger window), and the canvas cell that stands
+// for it, as the program found it at the start.
 int start_row = 0, start_col = 0;
+int start_cell_row = 0, start_cell_col = 0;
 
 // The console's cells under the canvas at the start, the same in code page
 // 437 (the canvas's first content), and what the console shows now.
@@ -194,9 +196,7 @@ void present_cells() {
 // console does not scroll to it.
 COORD cursor_target() {
     int row = canvas.cursor_row, col = canvas.cursor_col;
-    int r = start_row < 0 ? 0 : (start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
-    int c = start_col < 0 ? 0 : (start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
-    if (!program_style.alternate_screen && row == r && col == c) {
+    if (!program_style.alternate_screen && row == start_cell_row && col == start_cell_col) {
         row = start_row;
         col = start_col;
     } else {
@@ -442,6 +442,8 @@ bool session_start() {
     auto clamp = [](int v, int limit) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v < limit ? v : limit - 1)); };
     canvas.cursor_row = clamp(start_row, CANVAS_ROWS);
     canvas.cursor_col = clamp(start_col, CANVAS_COLS);
+    start_cell_row = canvas.cursor_row;
+    start_cell_col = canvas.cursor_col;
     canvas.cursor_start = START_SHAPE_START;
     canvas.cursor_end = START_SHAPE_END;
     SetConsoleCtrlHandler(on_control, TRUE);

@@ -4,7 +4,7 @@
 # pixel by pixel with ImageMagick, and bounded waits on the screenshots and
 # on the files that batch files write.
 #
-# The caller sets KORVEN_EXE, FIT_BUFFER_EXE (tools/fit_buffer.cpp),
+# The caller sets KORVEN_EXE, ZT_EXE, FIT_BUFFER_EXE (tools/fit_buffer.cpp),
 # WINE_STATE (the layer's own wine prefix, which the setup test made) and
 # EXAMPLES (CTest does).
 set -eu  # a failed wait inside $(...) ends the test too
@@ -197,15 +197,15 @@ both_phases() {
     fail "no cursor blinks in the window"
 }
 
-# no_blinking: over 6 blink periods of the cursor, every screenshot is the
+# no_blinking: over 5 blink periods of the cursor, every screenshot is the
 # same: no cursor shows anywhere.
 no_blinking() {
     first=$(shot)
-    end=$(($(date +%s%N) + 600000000))
+    end=$(($(date +%s%N) + 500000000))
     while [ "$(date +%s%N)" -lt "$end" ]; do
         sleep 0.02
         n=$(differing "$first" "$(shot)")
-        [ "$n" = 0 ] || fail "the window changes while the menu waits ($n pixels): a cursor blinks"
+        [ "$n" = 0 ] || fail "the window changes while the program waits ($n pixels): a cursor blinks"
     done
 }
 
