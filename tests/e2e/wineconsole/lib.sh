@@ -11,6 +11,13 @@ set -eu  # a failed wait inside $(...) ends the test too
 . "$(dirname "$0")/../wine/wine_env.sh"
 
 WORK=$(mktemp -d)
+# A prefix of the test's own, hard links to the setup's (wine replaces the
+# files it changes, such as the registry, rather than writing into them):
+# its own wineserver, so that the tests run side by side, each window the
+# foreground window of its own wine.
+export WINEPREFIX="$WINE_STATE/prefix-$(basename "$0" .sh)"
+rm -rf "$WINEPREFIX"
+cp -al "$WINE_STATE/prefix" "$WINEPREFIX"
 WAIT_S=${WAIT_S:-20}  # the longest one wait lasts, in seconds
 WIN=""
 # The console window's cells in pixels (wine's default font, 96 dpi) and
@@ -28,7 +35,7 @@ cp "$KORVEN_EXE" "$FIT_BUFFER_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
 cleanup() {
     wineserver -k 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
+    rm -rf "$WORK" "$WINEPREFIX"
 }
 trap cleanup EXIT
 
