@@ -170,17 +170,21 @@ one_cell() {
     [ "$w" -le "$CELL_W" ] && [ "$h" -le "$CELL_H" ]
 }
 
-# steady: polls until two screenshots in a row are equal, or differ only
-# by the blinking cursor; prints the last one.
+# steady: polls until three screenshots in a row, 50 ms apart, are equal
+# or differ only by the blinking cursor (wine's window draws what changed
+# up to 50 ms late); prints the last one.
 steady() {
     last=$(shot)
+    still=0
     since=$(date +%s)
     while within "$since"; do
-        sleep 0.03
+        sleep 0.05
         next=$(shot)
         if [ "$(differing "$last" "$next")" = 0 ] || one_cell "$last" "$next"; then
-            echo "$next"
-            return 0
+            still=$((still + 1))
+            [ "$still" = 2 ] && echo "$next" && return 0
+        else
+            still=0
         fi
         last=$next
     done
@@ -204,15 +208,18 @@ both_phases() {
     fail "no cursor blinks in the window"
 }
 
-# no_blinking: over 5 blink periods of the cursor, every screenshot is the
-# same: no cursor shows anywhere.
+# no_blinking: over 5 blink periods of the cursor (and 10 screenshots at
+# least, on a slow machine), every screenshot is the same: no cursor shows
+# anywhere.
 no_blinking() {
     first=$(shot)
     end=$(($(date +%s%N) + 500000000))
-    while [ "$(date +%s%N)" -lt "$end" ]; do
+    shots=0
+    while [ "$(date +%s%N)" -lt "$end" ] || [ "$shots" -lt 10 ]; do
         sleep 0.02
         n=$(differing "$first" "$(shot)")
         [ "$n" = 0 ] || fail "the window changes while the program waits ($n pixels): a cursor blinks"
+        shots=$((shots + 1))
     done
 }
 
