@@ -16,28 +16,28 @@ WORK=$(mktemp -d)
 # its own wineserver, so that the tests run side by side, each window the
 # foreground window of its own wine.
 export WINEPREFIX="$WINE_STATE/prefix-$(basename "$0" .sh)"
+WIN=""
+
+# Wine's processes of this test (its wineserver, bound to the test's
+# display through its desktop process) end with it.
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    rm -rf "$WORK" "$WINEPREFIX"
+}
+trap cleanup EXIT
 rm -rf "$WINEPREFIX"
 cp -al "$WINE_STATE/prefix" "$WINEPREFIX"
+cp "$KORVEN_EXE" "$FIT_BUFFER_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
+
 WAIT_S=${WAIT_S:-20}  # the longest one wait lasts, in seconds
-WIN=""
-# The console window's cells in pixels (wine's default font, 96 dpi) and
+# The console window's cells in pixels (the setup's font at 96 dpi) and
 # the window's client size for 80 x 25 cells with the vertical scroll bar
 # of a buffer taller than the window.
 CELL_W=8
 CELL_H=16
 WIDTH_80=657
 HEIGHT_25=400
-
-cp "$KORVEN_EXE" "$FIT_BUFFER_EXE" "$EXAMPLES/tools.mnu" "$WORK/"
-
-# Wine's processes of this test (its wineserver, bound to the test's
-# display through its desktop process) end with it.
-cleanup() {
-    wineserver -k 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK" "$WINEPREFIX"
-}
-trap cleanup EXIT
 
 # within SINCE: true until WAIT_S seconds after SINCE (date +%s).
 within() { [ $(($(date +%s) - $1)) -lt "$WAIT_S" ]; }
@@ -237,18 +237,25 @@ wait_like() {
     fail "the window never showed $* again ($(differing "$now" "$1") pixels differ from the first)"
 }
 
-# wait_moved_over REF BOX: polls until the window has changed from REF but
-# shows REF's area BOX (WxH+X+Y) where REF shows it; prints the screenshot.
+# wait_moved_over REF BOX [BLACK]: polls until the window has changed from
+# REF but shows REF's area BOX (WxH+X+Y) where REF shows it, and the area
+# BLACK (when given) is black; prints the screenshot.
 wait_moved_over() {
     since=$(date +%s)
     while within "$since"; do
         now=$(shot)
-        [ "$(differing "$now" "$1")" != 0 ] && [ "$(differing "$now" "$1" "$2" "$2")" = 0 ] &&
-            echo "$now" && return 0
+        if [ "$(differing "$now" "$1")" != 0 ] && [ "$(differing "$now" "$1" "$2" "$2")" = 0 ] &&
+            { [ $# -lt 3 ] || black "$now" "$3"; }; then
+            echo "$now"
+            return 0
+        fi
         sleep 0.02
     done
-    fail "the window never showed $2 of $1 over other cells ($(differing "$now" "$1" "$2" "$2") pixels differ there)"
+    fail "the window never showed $2 of $1 over other cells${3:+, $3 black} ($(differing "$now" "$1" "$2" "$2") pixels differ there)"
 }
+
+# black SHOT AREA: the screenshot's area WxH+X+Y is black throughout.
+black() { [ "$(convert "$1[$2]" -format '%[max]' info: 2>/dev/null)" = 0 ]; }
 
 # wait_area_at REF BOX AT: polls until the window's area AT shows what REF
 # shows in its area BOX (both WxH+X+Y).

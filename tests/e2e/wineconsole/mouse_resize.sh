@@ -33,7 +33,7 @@ step "resized to 20 rows and back"
 # 20 rows: the menu, whole where it stood, on a blank window.
 xdotool windowsize "$WIN" "$WIDTH_80" $((20 * CELL_H))
 wait_size "$WIDTH_80" $((20 * CELL_H))
-wait_moved_over "$menu" "$box" > /dev/null
+wait_moved_over "$menu" "$box" "$((80 * CELL_W))x$((4 * CELL_H))+0+0" > /dev/null
 xdotool windowsize "$WIN" "$WIDTH_80" "$HEIGHT_25"
 wait_size "$WIDTH_80" "$HEIGHT_25"
 wait_like "$menu" > /dev/null
