@@ -218,7 +218,7 @@ no_blinking() {
     while [ "$(date +%s%N)" -lt "$end" ] || [ "$shots" -lt 10 ]; do
         sleep 0.02
         n=$(differing "$first" "$(shot)")
-        [ "$n" = 0 ] || fail "the window changes while the program waits ($n pixels): a cursor blinks"
+        [ "$n" = 0 ] || fail "the window changes while the program waits ($n pixels): a blinking cursor, or a late redraw"
         shots=$((shots + 1))
     done
 }
