@@ -26,8 +26,8 @@ step "resized to 35 rows and back"
 window_25="$((80 * CELL_W))x${HEIGHT_25}+0+0"
 xdotool windowsize "$WIN" "$WIDTH_80" $((35 * CELL_H))
 wait_size "$WIDTH_80" $((35 * CELL_H))
-# The box stays at the window's top left, so the window shows the same
-# before zt draws it again: it has to stay so for a while.
+# zt's screen stays at the window's top left, so the window shows the
+# same before zt draws it again: it has to stay so for a while.
 wait_area_at "$box" "$window_25" "$window_25"
 no_blinking
 xdotool windowsize "$WIN" "$WIDTH_80" "$HEIGHT_25"
