@@ -161,11 +161,13 @@ changed_box() {
     convert "$1" "$2" -compose difference -composite -threshold 0 -format '%@' info: 2>/dev/null
 }
 
-# Screenshots of a blinking cursor differ in one cell at most.
+# one_cell A B: the screenshots differ in one cell at most, as those of a
+# blinking cursor do. (The helpers' variables are the test's too: this one
+# leaves the test's "box" alone.)
 one_cell() {
-    box=$(changed_box "$1" "$2")
-    w=${box%%x*}
-    rest=${box#*x}
+    changed=$(changed_box "$1" "$2")
+    w=${changed%%x*}
+    rest=${changed#*x}
     h=${rest%%+*}
     [ "$w" -le "$CELL_W" ] && [ "$h" -le "$CELL_H" ]
 }
@@ -284,10 +286,16 @@ box_area() {
     echo $((w * ${r%%+*}))
 }
 
-# box_down BOX ROWS: the area BOX, ROWS cells lower.
+# box_down BOX ROWS, box_right BOX COLS: the area BOX, ROWS cells lower or
+# COLS cells further right.
 box_down() {
     y=${1##*+}
     echo "${1%+*}+$((y + $2 * CELL_H))"
+}
+box_right() {
+    size=${1%%+*}
+    x=${1#*+}
+    echo "$size+$((${x%+*} + $2 * CELL_W))+${1##*+}"
 }
 
 # wait_change FROM: polls until the window has changed from FROM and stands

@@ -2,7 +2,8 @@
 # is laid over the window anew, centred in a taller one and whole in one
 # smaller than 80 x 25; back at 80 x 25 it shows as before; a left click on
 # an option chooses it, and the console comes back exactly. Then the
-# wheel moves the bar, on a buffer no taller than the window.
+# wheel moves the bar, on a buffer no taller than the window, and the menu
+# is centred in a wider window.
 . "$(dirname "$0")/lib.sh"
 
 batch menu.bat '@echo off' '<nul set /p "=Choose: "' 'echo ready> ready.txt' 'pause >nul' 'korven tools' \
@@ -58,10 +59,18 @@ wait_file ready.txt
 phases=$(both_phases)
 xdotool key Return
 menu=$(wait_change "${phases% *}")
+box=$(menu_box $phases "$menu")
 # Down twice to "Exit", up once to "Games".
 wheel down 2
-wait_change "$menu" > /dev/null
+on_exit=$(wait_change "$menu")
 wheel up 1
+on_games=$(wait_change "$on_exit")
+# 100 columns (wine widens the buffer with the window, for good, so this
+# comes last): the menu centred ten columns further right.
+step "resized to 100 columns"
+xdotool windowsize "$WIN" $((100 * CELL_W)) "$HEIGHT_25"
+wait_size $((100 * CELL_W)) "$HEIGHT_25"
+wait_area_at "$on_games" "$box" "$(box_right "$box" 10)"
 xdotool key Return
 expect_rc rc.txt 2
 xdotool key Return
