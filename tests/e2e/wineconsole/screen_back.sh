@@ -2,7 +2,8 @@
 # the earlier lines and a scrolled-back view come back exactly, pixel for
 # pixel, with the cursor blinking where it was; while the menu waits no
 # cursor shows; scrolled back during the menu, the menu stays whole in the
-# view; keys choose the option that becomes the exit code.
+# view; keys choose the option that becomes the exit code. An error box
+# leaves the same way.
 . "$(dirname "$0")/lib.sh"
 
 # A pause before and after the menu, so that the screen can be taken as it
@@ -54,5 +55,22 @@ wheel up 5
 wait_like "$up" > /dev/null
 
 wheel down 5
+xdotool key Return
+
+# The other way out: an error box, closed with a key, and the exit code 0.
+step "an error box, and the console back"
+rm -f "$WORK/ready.txt" "$WORK/rc.txt"
+batch error.bat '@echo off' '<nul set /p "=Choose: "' 'echo ready> ready.txt' 'pause >nul' \
+    'korven nowhere' 'echo rc=%ERRORLEVEL%> rc.txt' 'pause >nul'
+type_line 'error.bat'
+wait_file ready.txt
+phases=$(both_phases)
+on=${phases% *} off=${phases#* }
+xdotool key Return
+wait_change "$on" > /dev/null
+no_blinking
+xdotool key Return
+expect_rc rc.txt 0
+wait_like "$on" "$off" > /dev/null
 xdotool key Return
 close_console
