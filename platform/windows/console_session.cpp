@@ -50,7 +50,8 @@ COORD cursor_at_start;
 int win_top = 0, win_left = 0, win_rows = CANVAS_ROWS, win_cols = CANVAS_COLS;
 int origin_row = 0, origin_col = 0;
 bool following = false;
-// The window's cells at the start, which a following canvas puts back.
+// The window's cells from when a following canvas was laid over it, to
+// be put back.
 std::vector<CHAR_INFO> window_at_start;
 // The cursor's start, counted from the canvas's top left (it may lie
 // beyond the canvas in a larger window), and the canvas cell that stands
@@ -321,9 +322,9 @@ SMALL_RECT window_rect() {
 // as they were show; a following canvas shows blanks there instead, and
 // keeps the window to put back.
 void read_under() {
-    for (CHAR_INFO& c : under) {
-        c.Char.UnicodeChar = ' ';
-        c.Attributes = 0x07;
+    for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
+        under[cell].Char.UnicodeChar = ' ';
+        under[cell].Attributes = 0x07;
     }
     if (following) {
         window_at_start.resize(static_cast<std::size_t>(win_rows) * win_cols);
