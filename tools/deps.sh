@@ -28,6 +28,10 @@ linux-image-amd64
 busybox-static
 cpio
 libutf8proc-dev
+xvfb
+xdotool
+imagemagick
+fonts-dejavu-core
 "
 
 # `make bench` also measures against these.

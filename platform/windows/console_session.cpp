@@ -30,6 +30,7 @@ static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT
 namespace {
 
 constexpr std::uint16_t ESC_KEY = 0x011B;
+constexpr ULONGLONG WINDOW_POLL_MS = 100;  // the longest a key wait goes without looking at the window
 constexpr std::uint8_t START_SHAPE_START = 6, START_SHAPE_END = 7;  // the canvas's first cursor shape
 // The input modes that would have the console edit, echo or act on keys
 // before the program sees them.
@@ -50,11 +51,14 @@ COORD cursor_at_start;
 int win_top = 0, win_left = 0, win_rows = CANVAS_ROWS, win_cols = CANVAS_COLS;
 int origin_row = 0, origin_col = 0;
 bool following = false;
-// The window's cells at the start, which a following canvas puts back.
+// The window's cells from when a following canvas was laid over it, to
+// be put back.
 std::vector<CHAR_INFO> window_at_start;
 // The cursor's start, counted from the canvas's top left (it may lie
-// beyond the canvas in a larger window).
+// beyond the canvas in a larger window), and the canvas cell that stands
+// for it, as the program found it at the start.
 int start_row = 0, start_col = 0;
+int start_cell_row = 0, start_cell_col = 0;
 
 // The console's cells under the canvas at the start, the same in code page
 // 437 (the canvas's first content), and what the console shows now.
@@ -100,11 +104,23 @@ void forget_shown() {
     }
 }
 
+// Where the program has drawn: the cells it left as they were at the start
+// (the console's, or blanks) count as undrawn, as blanks on black do.
+DrawnArea program_drawing() {
+    static std::uint8_t drawn[CANVAS_BYTES];
+    for (int i = 0; i < CANVAS_BYTES; i += 2) {
+        bool kept = canvas.cells[i] == under_cells[i] && canvas.cells[i + 1] == under_cells[i + 1];
+        drawn[i] = kept ? ' ' : canvas.cells[i];
+        drawn[i + 1] = kept ? 0x07 : canvas.cells[i + 1];
+    }
+    return drawn_area(drawn);
+}
+
 // A following canvas moves when what is drawn on it is not whole on the
 // window where it stands, as on a terminal's alternate screen.
 void follow_drawing() {
     if (!following) return;
-    DrawnArea drawn = drawn_area(canvas.cells);
+    DrawnArea drawn = program_drawing();
     int row = win_top + follow_along(origin_row - win_top, win_rows, CANVAS_ROWS, drawn.top, drawn.bottom);
     int col = win_left + follow_along(origin_col - win_left, win_cols, CANVAS_COLS, drawn.left, drawn.right);
     if (row == origin_row && col == origin_col) return;
@@ -182,9 +198,7 @@ void present_cells() {
 // console does not scroll to it.
 COORD cursor_target() {
     int row = canvas.cursor_row, col = canvas.cursor_col;
-    int r = start_row < 0 ? 0 : (start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
-    int c = start_col < 0 ? 0 : (start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
-    if (!program_style.alternate_screen && row == r && col == c) {
+    if (!program_style.alternate_screen && row == start_cell_row && col == start_cell_col) {
         row = start_row;
         col = start_col;
     } else {
@@ -196,10 +210,16 @@ COORD cursor_target() {
 }
 
 // The BIOS cursor shape as the console's: the start shape is the console's
-// own cursor, another one its share of the cell's eight lines.
+// own cursor, another one its share of the cell's eight lines. A hidden
+// cursor keeps the size shown: wine's console window, told to change the
+// size and hide the cursor at once, reshapes it and goes on showing it.
 CONSOLE_CURSOR_INFO cursor_info_of_shape() {
     CONSOLE_CURSOR_INFO info = cursor_info_at_start;
     info.bVisible = (canvas.cursor_start & CURSOR_OFF) == 0;
+    if (!info.bVisible) {
+        info.dwSize = cursor_info_shown.dwSize;
+        return info;
+    }
     if (canvas.cursor_start == START_SHAPE_START && canvas.cursor_end == START_SHAPE_END) return info;
     int lines = canvas.cursor_end - (canvas.cursor_start & 0x1F) + 1;
     if (lines < 1 || lines > 8) lines = 8;
@@ -281,17 +301,17 @@ LONG WINAPI on_crash(EXCEPTION_POINTERS*) {
 // everything back), at the window's top left for the box program. On a
 // window smaller than the canvas the menu program's canvas starts blank
 // and follows what it draws, so that a menu that fits is whole.
-void place_canvas(const CONSOLE_SCREEN_BUFFER_INFO& info) {
-    win_top = info.srWindow.Top;
-    win_left = info.srWindow.Left;
-    win_rows = info.srWindow.Bottom - info.srWindow.Top + 1;
-    win_cols = info.srWindow.Right - info.srWindow.Left + 1;
+void place_canvas(const SMALL_RECT& window) {
+    win_top = window.Top;
+    win_left = window.Left;
+    win_rows = window.Bottom - window.Top + 1;
+    win_cols = window.Right - window.Left + 1;
     bool centred = program_style.alternate_screen;
     origin_row = win_top + (centred && win_rows > CANVAS_ROWS ? (win_rows - CANVAS_ROWS) / 2 : 0);
     origin_col = win_left + (centred && win_cols > CANVAS_COLS ? (win_cols - CANVAS_COLS) / 2 : 0);
     following = centred && (win_rows < CANVAS_ROWS || win_cols < CANVAS_COLS);
-    start_row = info.dwCursorPosition.Y - origin_row;
-    start_col = info.dwCursorPosition.X - origin_col;
+    start_row = cursor_at_start.Y - origin_row;
+    start_col = cursor_at_start.X - origin_col;
 }
 
 SMALL_RECT window_rect() {
@@ -299,9 +319,9 @@ SMALL_RECT window_rect() {
             static_cast<SHORT>(win_top + win_rows - 1)};
 }
 
-// The console's cells under the canvas become the canvas's first content;
-// a following canvas starts blank instead, and the window is kept to be
-// put back.
+// The console's cells under the canvas, which the cells the program leaves
+// as they were show; a following canvas shows blanks there instead, and
+// keeps the window to put back.
 void read_under() {
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
         under[cell].Char.UnicodeChar = ' ';
@@ -318,6 +338,10 @@ void read_under() {
                              static_cast<SHORT>(origin_col + shows.right), static_cast<SHORT>(origin_row + shows.bottom)};
         ReadConsoleOutputW(out, under, COORD{CANVAS_COLS, CANVAS_ROWS}, COORD{0, 0}, &region);
     }
+}
+
+// The canvas's first content: the cells under it in code page 437.
+void start_canvas() {
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
         int ch = unicode_to_cp437(under[cell].Char.UnicodeChar);
         under_cells[2 * cell] = static_cast<std::uint8_t>(ch < 0 ? '?' : ch);
@@ -326,6 +350,37 @@ void read_under() {
     }
     std::memcpy(canvas.cells, under_cells, sizeof under_cells);
     if (following) forget_shown();
+}
+
+// The console as it was under the canvas (the window, for a following one).
+void put_back() {
+    if (following) {
+        SMALL_RECT region = window_rect();
+        WriteConsoleOutputW(out, window_at_start.data(),
+                            COORD{static_cast<SHORT>(win_cols), static_cast<SHORT>(win_rows)}, COORD{0, 0}, &region);
+    } else {
+        CellRange shows = on_window();
+        std::memcpy(shown, under, sizeof shown);
+        write_cells(0, 0, shows.bottom, shows.right);
+    }
+}
+
+// A window resized or scrolled: the canvas leaves the console as it was
+// and is laid over the window anew, as on a terminal that changed size;
+// the next frame draws all of it. True when it moved.
+bool follow_window() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out, &info)) return false;
+    const SMALL_RECT& w = info.srWindow;
+    if (w.Top == win_top && w.Left == win_left && w.Bottom - w.Top + 1 == win_rows &&
+        w.Right - w.Left + 1 == win_cols)
+        return false;
+    put_back();
+    place_canvas(w);
+    read_under();
+    forget_shown();
+    cursor_shown = COORD{-1, -1};
+    return true;
 }
 
 HANDLE open_console(const wchar_t* name) {
@@ -383,11 +438,14 @@ bool session_start() {
     }
     cursor_at_start = cursor_shown = info.dwCursorPosition;
     cursor_info_shown = cursor_info_at_start;
-    place_canvas(info);
+    place_canvas(info.srWindow);
     read_under();
+    start_canvas();
     auto clamp = [](int v, int limit) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v < limit ? v : limit - 1)); };
     canvas.cursor_row = clamp(start_row, CANVAS_ROWS);
     canvas.cursor_col = clamp(start_col, CANVAS_COLS);
+    start_cell_row = canvas.cursor_row;
+    start_cell_col = canvas.cursor_col;
     canvas.cursor_start = START_SHAPE_START;
     canvas.cursor_end = START_SHAPE_END;
     SetConsoleCtrlHandler(on_control, TRUE);
@@ -395,7 +453,7 @@ bool session_start() {
     const wchar_t* no_color = _wgetenv(L"NO_COLOR");
     monochrome = no_color != nullptr && no_color[0] != L'\0';
     input_taken = 1;
-    run_input_mode = input_mode_at_start & ~(COOKED_INPUT | ENABLE_MOUSE_INPUT);
+    run_input_mode = (input_mode_at_start & ~(COOKED_INPUT | ENABLE_MOUSE_INPUT)) | ENABLE_WINDOW_INPUT;
     SetConsoleMode(in, run_input_mode);
     return true;
 }
@@ -410,6 +468,9 @@ void session_present() {
     present_cursor();
 }
 
+// The window is looked at after every wake, and at least every
+// WINDOW_POLL_MS: wine reports a resize as an input record, a Windows
+// console only a change of the buffer's size, not of the window's.
 bool session_await_key(int timeout_ms) {
     ULONGLONG start = GetTickCount64();
     for (;;) {
@@ -417,20 +478,23 @@ bool session_await_key(int timeout_ms) {
         if (hung_up) return false;
         // A mouse event ends a wait with a limit, so that it is taken at once.
         if (timeout_ms >= 0 && mouse_wanted && mouse_count > 0) return false;
-        DWORD wait = INFINITE;
+        ULONGLONG wait = WINDOW_POLL_MS;
+        bool last = false;  // the wait up to the limit
         if (timeout_ms >= 0) {
-            ULONGLONG elapsed = GetTickCount64() - start;
-            wait = elapsed >= static_cast<ULONGLONG>(timeout_ms) ? 0 : static_cast<DWORD>(timeout_ms - elapsed);
+            ULONGLONG elapsed = GetTickCount64() - start, limit = static_cast<ULONGLONG>(timeout_ms);
+            ULONGLONG left = elapsed < limit ? limit - elapsed : 0;
+            last = left <= wait;
+            if (last) wait = left;
         }
-        DWORD r = WaitForSingleObject(in, wait);
+        DWORD r = WaitForSingleObject(in, static_cast<DWORD>(wait));
         if (r == WAIT_OBJECT_0) {
             take_input();
-        } else if (r == WAIT_TIMEOUT) {
-            if (key_count == 0) return false;
-        } else {
+        } else if (r != WAIT_TIMEOUT) {
             hung_up = true;
             queue_key(ESC_KEY);
         }
+        if (follow_window()) session_present();
+        if (r == WAIT_TIMEOUT && last) return key_count > 0;
     }
 }
 
@@ -489,15 +553,8 @@ void session_write_stdout(const char* text, std::uint16_t length) {
 
 void session_end(int code) {
     session_present();
-    if (following) {
-        SMALL_RECT region = window_rect();
-        WriteConsoleOutputW(out, window_at_start.data(),
-                            COORD{static_cast<SHORT>(win_cols), static_cast<SHORT>(win_rows)}, COORD{0, 0}, &region);
-        SetConsoleCursorPosition(out, cursor_at_start);
-    } else if (program_style.alternate_screen) {
-        CellRange shows = on_window();
-        std::memcpy(shown, under, sizeof shown);
-        write_cells(0, 0, shows.bottom, shows.right);
+    if (program_style.alternate_screen) {
+        put_back();
         SetConsoleCursorPosition(out, cursor_at_start);
     }
     SetConsoleCursorInfo(out, &cursor_info_at_start);
