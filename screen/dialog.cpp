@@ -55,6 +55,96 @@ std::int16_t clicked_button(std::int16_t bottom, std::int16_t count, const Choic
 
 }  // namespace
 
+namespace {
+
+// Where a dialog box stands: its rectangle, and the columns its buttons
+// start at (buttons_width cells in all, with a blank between two).
+struct DialogLayout {
+    std::int16_t top, left, bottom, right;
+    std::int16_t buttons_width;
+    std::int16_t* button_col;
+};
+
+// The box fits its widest line and its row of buttons, centred on (row, col).
+void lay_out_dialog(DialogLayout* d, std::int16_t row, std::int16_t col, std::int16_t button_count,
+                    const Choice* buttons, std::int16_t line_count, const char* const* lines) {
+    std::int16_t longest = 0;
+    for (std::int16_t i = 0; i < line_count; ++i) {
+        std::int16_t cells = str_cells(lines[i]);
+        if (cells > longest) longest = cells;
+    }
+    d->buttons_width = static_cast<std::int16_t>(button_count - 1);
+    for (std::int16_t i = 0; i < button_count; ++i)
+        d->buttons_width = static_cast<std::int16_t>(d->buttons_width + label_width(buttons[i]));
+    std::int16_t width = longest > d->buttons_width ? longest : d->buttons_width;
+    d->top = static_cast<std::int16_t>(row - (line_count + 7) / 2);
+    d->bottom = static_cast<std::int16_t>(d->top + line_count + 6);
+    d->left = static_cast<std::int16_t>(col - (width + 4) / 2);
+    d->right = static_cast<std::int16_t>(d->left + width + 3);
+    std::int16_t x = static_cast<std::int16_t>(col - d->buttons_width / 2);
+    for (std::int16_t i = 0; i < button_count; ++i) {
+        d->button_col[i] = x;
+        x = static_cast<std::int16_t>(x + label_width(buttons[i]) + 1);
+    }
+}
+
+// The lines centred on col, the buttons under them, the first current.
+void draw_dialog(const DialogLayout& d, std::int16_t col, std::int16_t button_count,
+                 const Choice* buttons, std::int16_t line_count, const char* const* lines) {
+    for (std::int16_t i = 0; i < line_count; ++i)
+        scr_center(static_cast<std::int16_t>(d.top + 2 + i), col, lines[i]);
+    for (std::int16_t i = 0; i < button_count; ++i) {
+        frame_button(d.bottom, d.button_col[i], buttons[i], i == 0 ? FRAME_DOUBLE : FRAME_SINGLE);
+        put_hotkey_text(static_cast<std::int16_t>(d.bottom - 2),
+                        static_cast<std::int16_t>(d.button_col[i] + 2), buttons[i].hotkey, hotkey_attr,
+                        buttons[i].label);
+    }
+}
+
+// What ended the key loop: the button, and the key that chose it.
+struct ButtonChoice {
+    std::int16_t button;
+    std::int16_t key;
+};
+
+// Waits until a button is chosen: Enter or a click on the current one, a
+// typed hotkey on the first button with that glyph; the cursor keys move
+// the current button.
+ButtonChoice choose_button(const DialogLayout& d, std::int16_t button_count, const Choice* buttons) {
+    std::int16_t current = 0;
+    for (;;) {
+        std::int16_t key = kbd_getkey(true);
+        if (key == KEY_MOUSE) {
+            // A click on a button is Enter on it.
+            std::int16_t clicked = clicked_button(d.bottom, button_count, buttons, d.button_col);
+            if (clicked < 0) continue;
+            current = clicked;
+            key = KEY_ENTER;
+        }
+        if (key == KEY_ENTER) {
+            // The button under the bar, whatever its hotkey character.
+            const Choice& c = buttons[current];
+            return {current, static_cast<std::uint8_t>(up_char(c.label[c.hotkey]))};
+        }
+        if ((key == KEY_LEFT || key == KEY_RIGHT) && button_count > 1) {
+            frame_button(d.bottom, d.button_col[current], buttons[current], FRAME_SINGLE);
+            if (key == KEY_LEFT)
+                current = static_cast<std::int16_t>(current == 0 ? button_count - 1 : current - 1);
+            else
+                current = static_cast<std::int16_t>(current == button_count - 1 ? 0 : current + 1);
+            frame_button(d.bottom, d.button_col[current], buttons[current], FRAME_DOUBLE);
+            continue;
+        }
+        if (key < 32 || key > 255) continue;
+        std::uint32_t fold = plat_key_fold();
+        for (std::int16_t i = 0; i < button_count; ++i)
+            if (typed_hotkey(buttons[i], fold))
+                return {i, static_cast<std::uint8_t>(up_char(static_cast<char>(key)))};
+    }
+}
+
+}  // namespace
+
 std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_count,
                      const Choice* buttons, std::int16_t line_count, const char* const* lines) {
     std::int16_t cur_row, cur_col, cur_start, cur_end;
@@ -64,79 +154,20 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
 
     const char** line_list =
         static_cast<const char**>(alloc_list(line_count, sizeof(const char*)));
-    std::int16_t* button_col =
-        static_cast<std::int16_t*>(alloc_list(button_count, sizeof(std::int16_t)));
-
-    std::int16_t longest = 0;
-    for (std::int16_t i = 0; i < line_count; ++i) {
-        line_list[i] = lines[i];
-        std::int16_t len = str_cells(lines[i]);
-        if (len > longest) longest = len;
-    }
-    std::int16_t button_row = static_cast<std::int16_t>(button_count - 1);
-    for (std::int16_t i = 0; i < button_count; ++i)
-        button_row = static_cast<std::int16_t>(button_row + label_width(buttons[i]));
-    std::int16_t width = longest > button_row ? longest : button_row;
-
-    std::int16_t top = static_cast<std::int16_t>(row - (line_count + 7) / 2);
-    std::int16_t bottom = static_cast<std::int16_t>(top + line_count + 6);
-    std::int16_t left = static_cast<std::int16_t>(col - (width + 4) / 2);
-    std::int16_t right = static_cast<std::int16_t>(left + width + 3);
-    Window* box = win_open(top, left, bottom, right, 1, box_attr, FRAME_SINGLE, box_attr);
-
-    for (std::int16_t i = 0; i < line_count; ++i)
-        scr_center(static_cast<std::int16_t>(top + 2 + i), col, line_list[i]);
-
-    std::int16_t x = static_cast<std::int16_t>(col - button_row / 2);
-    for (std::int16_t i = 0; i < button_count; ++i) {
-        button_col[i] = x;
-        frame_button(bottom, x, buttons[i], i == 0 ? FRAME_DOUBLE : FRAME_SINGLE);
-        put_hotkey_text(static_cast<std::int16_t>(bottom - 2), static_cast<std::int16_t>(x + 2),
-                        buttons[i].hotkey, hotkey_attr, buttons[i].label);
-        x = static_cast<std::int16_t>(x + label_width(buttons[i]) + 1);
-    }
-
-    std::int16_t current = 0;
-    std::int16_t chosen = -1;
-    std::int16_t key = 0;
-    while (chosen < 0) {
-        key = kbd_getkey(true);
-        if (key == KEY_MOUSE) {
-            // A click on a button is Enter on it.
-            std::int16_t clicked = clicked_button(bottom, button_count, buttons, button_col);
-            if (clicked < 0) continue;
-            current = clicked;
-            key = KEY_ENTER;
-        }
-        if (key == KEY_ENTER) {
-            // The button under the bar, whatever its hotkey character.
-            const Choice& c = buttons[current];
-            key = static_cast<std::uint8_t>(up_char(c.label[c.hotkey]));
-            chosen = current;
-            continue;
-        }
-        if ((key == KEY_LEFT || key == KEY_RIGHT) && button_count > 1) {
-            frame_button(bottom, button_col[current], buttons[current], FRAME_SINGLE);
-            if (key == KEY_LEFT)
-                current = static_cast<std::int16_t>(current == 0 ? button_count - 1 : current - 1);
-            else
-                current = static_cast<std::int16_t>(current == button_count - 1 ? 0 : current + 1);
-            frame_button(bottom, button_col[current], buttons[current], FRAME_DOUBLE);
-            continue;
-        }
-        if (key < 32 || key > 255) continue;
-        key = static_cast<std::uint8_t>(up_char(static_cast<char>(key)));
-        std::uint32_t fold = plat_key_fold();
-        for (std::int16_t i = 0; i < button_count && chosen < 0; ++i)
-            if (typed_hotkey(buttons[i], fold)) chosen = i;
-    }
+    for (std::int16_t i = 0; i < line_count; ++i) line_list[i] = lines[i];
+    DialogLayout d;
+    d.button_col = static_cast<std::int16_t*>(alloc_list(button_count, sizeof(std::int16_t)));
+    lay_out_dialog(&d, row, col, button_count, buttons, line_count, line_list);
+    Window* box = win_open(d.top, d.left, d.bottom, d.right, 1, box_attr, FRAME_SINGLE, box_attr);
+    draw_dialog(d, col, button_count, buttons, line_count, line_list);
+    ButtonChoice chosen = choose_button(d, button_count, buttons);
 
     win_close(box);
     plat_free(line_list);
-    plat_free(button_col);
-    std::int16_t result = key;
-    if (buttons[chosen].action != nullptr) {
-        buttons[chosen].action();
+    plat_free(d.button_col);
+    std::int16_t result = chosen.key;
+    if (buttons[chosen.button].action != nullptr) {
+        buttons[chosen.button].action();
         result = 0;
     }
     cur_goto(cur_row, cur_col);
