@@ -10,13 +10,17 @@
 
 #include "../common/canvas_place.h"
 #include "../common/program_style.h"
+#include "../platform.h"
+#include "input_stream.h"
 #include "key_decoder.h"
 #include "tty.h"
 
 namespace {
 
-constexpr int ESC_WAIT_MS = 50;       // a lone Esc: no byte follows within this
-constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a cursor query
+constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a query
+// A click's release, after the press that ended a wait: it comes at once
+// from a terminal at hand, later over a slow link.
+constexpr int RELEASE_WAIT_MS = 300;
 constexpr char ENTER_ALTERNATE[] = "\x1b[?1049h";
 constexpr char LEAVE_ALTERNATE[] = "\x1b[?1049l";
 constexpr char NO_WRAP[] = "\x1b[?7l";
@@ -33,8 +37,7 @@ bool utf8_input = true;
 constexpr std::uint16_t ESC_KEY = 0x011B;  // scan code 1, character 27
 
 bool hung_up = false;            // the terminal has gone: no more input
-std::string pending;             // input bytes not decoded yet
-std::uint32_t pending_since = 0;
+InputStream input;
 std::deque<std::uint16_t> keys;
 
 struct MouseEvent {
@@ -42,6 +45,7 @@ struct MouseEvent {
 };
 bool mouse_wanted = false;  // the program's wish
 bool mouse_shown = false;   // what the terminal was last told
+bool release_owed = false;  // a press came, its release not yet
 std::deque<MouseEvent> mouse_events;
 
 // Where the terminal's cursor stood at the start (0-based), and the canvas
@@ -208,10 +212,66 @@ void put_cursor(bool visible, std::string& out) {
     render_cursor(view, row, col, visible, out);
 }
 
+// A report while the program listens, on a cell of the canvas.
+void take_mouse(const DecodedInput& d) {
+    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
+    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
+        return;
+    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
+                            static_cast<std::uint8_t>(col)});
+}
+
+// What the input has made of its bytes: keys, clicks and the wheel; the
+// answers to queries come only while one waits for them.
+void take_events() {
+    for (; !input.events.empty(); input.events.pop_front()) {
+        const DecodedInput& d = input.events.front().what;
+        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+        if (d.kind == DecodedInput::MOUSE_RELEASE) release_owed = false;
+        if (d.kind != DecodedInput::MOUSE) continue;
+        if (d.bios == MOUSE_CLICK) release_owed = true;
+        take_mouse(d);
+    }
+}
+
+// The terminal has gone (its window closed, its line dropped): what had
+// arrived is taken as it stands, then one Esc, the user's way out.
+void take_hang_up() {
+    hung_up = true;
+    input_flush(input);
+    take_events();
+    keys.push_back(ESC_KEY);
+}
+
+// A resize or a continue that came while a frame was being written: the
+// next key wait handles it.
+TtyEvent held_event = TtyEvent::TIMEOUT;
+
+// The press that ended a wait has its release on the way (a terminal
+// sends both at once for a quick click). It is taken before the terminal
+// stops reporting: after that it would reach the shell as text. Keys that
+// come meanwhile stay; a report left unfinished is dropped.
+void await_release() {
+    std::uint32_t deadline = tty_now_ms() + RELEASE_WAIT_MS;
+    while (release_owed && !hung_up && held_event == TtyEvent::TIMEOUT) {
+        int left = static_cast<int>(deadline - tty_now_ms());
+        if (left <= 0) break;
+        char b;
+        TtyEvent e = tty_wait(left, &b);
+        if (e == TtyEvent::BYTE) input_feed(input, b, tty_now_ms());
+        if (e == TtyEvent::HANGUP) take_hang_up();
+        if (e == TtyEvent::RESIZE || e == TtyEvent::CONTINUED) held_event = e;
+        take_events();
+    }
+    release_owed = false;
+    input_drop_sequence(input);
+}
+
 // The terminal's mouse mode to the program's wish; the restore bytes,
 // which a signal writes, follow it.
 void sync_mouse(std::string& out) {
     if (mouse_wanted == mouse_shown) return;
+    if (!mouse_wanted) await_release();
     out += mouse_wanted ? MOUSE_ON : MOUSE_OFF;
     mouse_shown = mouse_wanted;
     if (!mouse_shown) mouse_events.clear();
@@ -256,34 +316,6 @@ void redraw_after_continue() {
     redraw_after_resize();
 }
 
-// A report while the program listens, on a cell of the canvas.
-void take_mouse(const DecodedInput& d) {
-    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
-    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
-        return;
-    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
-                            static_cast<std::uint8_t>(col)});
-}
-
-void decode_pending(bool more_coming) {
-    while (!pending.empty()) {
-        DecodedInput d = decode_key(pending.data(), pending.size(), more_coming, utf8_input);
-        if (d.kind == DecodedInput::NEED_MORE) return;
-        pending.erase(0, static_cast<std::size_t>(d.used));
-        pending_since = tty_now_ms();
-        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
-        if (d.kind == DecodedInput::MOUSE) take_mouse(d);
-    }
-}
-
-// The terminal has gone (its window closed, its line dropped): what had
-// arrived is taken as it stands, then one Esc, the user's way out.
-void take_hang_up() {
-    hung_up = true;
-    decode_pending(false);
-    keys.push_back(ESC_KEY);
-}
-
 }  // namespace
 
 bool session_utf8() { return utf8_input; }
@@ -293,6 +325,7 @@ bool session_monochrome() { return view.mono; }
 bool session_start() {
     if (!tty_open()) return false;
     utf8_input = locale_is_utf8();
+    input.utf8 = utf8_input;
     view.utf8 = utf8_input;
     view.truecolor = colorterm_is_truecolor();
     const char* no_color = std::getenv("NO_COLOR");
@@ -354,24 +387,21 @@ void session_present() {
 bool session_await_key(int timeout_ms) {
     std::uint32_t start = tty_now_ms();
     for (;;) {
-        decode_pending(true);
+        input_expire(input, tty_now_ms());  // nothing followed in time: as they stand
+        take_events();
         if (!keys.empty()) return true;
         if (hung_up || (timeout_ms >= 0 && !mouse_events.empty())) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
-        if (!pending.empty()) {
-            int esc_left = ESC_WAIT_MS - static_cast<int>(tty_now_ms() - pending_since);
-            if (esc_left <= 0) {
-                decode_pending(false);  // nothing followed: take the bytes as they are
-                continue;
-            }
-            if (wait < 0 || esc_left < wait) wait = esc_left;
-        }
+        int input_left = input_wait_ms(input, tty_now_ms());
+        if (input_left >= 0 && (wait < 0 || input_left < wait)) wait = input_left;
         char b;
-        switch (tty_wait(wait, &b)) {
+        TtyEvent e = held_event;
+        held_event = TtyEvent::TIMEOUT;
+        if (e == TtyEvent::TIMEOUT) e = tty_wait(wait, &b);
+        switch (e) {
         case TtyEvent::BYTE:
-            if (pending.empty()) pending_since = tty_now_ms();
-            pending += b;
+            input_feed(input, b, tty_now_ms());
             break;
         case TtyEvent::RESIZE:
             redraw_after_resize();
@@ -407,7 +437,7 @@ bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col
 void session_after_exit(char ch) { after_exit += ch; }
 void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
 
-bool session_input_pending() { return !pending.empty(); }
+bool session_input_pending() { return !input.pending.empty() || input.skipping; }
 
 std::uint16_t session_take_key() {
     std::uint16_t k = keys.front();
@@ -416,6 +446,7 @@ std::uint16_t session_take_key() {
 }
 
 void session_end(int code) {
+    if (mouse_shown) await_release();
     std::string out;
     if (!program_style.alternate_screen) {
         if (on_alternate) {
