@@ -44,6 +44,7 @@ struct MouseEvent {
     std::uint8_t kind, row, col;
 };
 bool mouse_wanted = false;  // the program's wish
+bool mouse_usable = true;   // not under a terminal that holds Esc back for it
 bool mouse_shown = false;   // what the terminal was last told
 bool release_owed = false;  // a press came, its release not yet
 std::deque<MouseEvent> mouse_events;
@@ -143,10 +144,10 @@ void show_alternate(std::string& out) {
     tty_set_restore(signal_restore_bytes());
 }
 
-// Asks the terminal where its cursor is; false, with the start at the top
-// left, when it does not answer in time. Keys typed meanwhile are dropped.
-bool read_start_cursor() {
-    tty_write("\x1b[6n");
+// Asks the terminal a question; false when it does not answer in time.
+// Keys typed meanwhile are dropped.
+bool ask_terminal(const char* query, DecodedInput::Kind answer_kind, DecodedInput* answer) {
+    tty_write(query);
     std::uint32_t deadline = tty_now_ms() + REPORT_WAIT_MS;
     bool waited_on = false;
     std::string bytes;  // the start of a sequence, once keys are dropped
@@ -169,13 +170,36 @@ bool read_start_cursor() {
             DecodedInput d = decode_key(bytes.data(), bytes.size(), true, utf8_input);
             if (d.kind == DecodedInput::NEED_MORE) break;
             bytes.erase(0, static_cast<std::size_t>(d.used));
-            if (d.kind == DecodedInput::CURSOR_REPORT && d.row >= 1 && d.col >= 1) {
-                start_row = d.row - 1;
-                start_col = d.col - 1;
+            if (d.kind == answer_kind) {
+                *answer = d;
                 return true;
             }
         }
     }
+}
+
+// Where the terminal's cursor is; false, with the start at the top left,
+// when it does not answer in time.
+bool read_start_cursor() {
+    DecodedInput d;
+    if (!ask_terminal("\x1b[6n", DecodedInput::CURSOR_REPORT, &d) || d.row < 1 || d.col < 1)
+        return false;
+    start_row = d.row - 1;
+    start_col = d.col - 1;
+    return true;
+}
+
+// GNU screen, while a window has mouse reporting on (any of its modes),
+// holds a lone Esc back until the next byte comes, so Esc seems dead and
+// the key after it arrives with it. Its windows carry STY, which a
+// terminal started inside one inherits too: screen itself tells by its
+// secondary device attributes, whose first number is 83 ("S").
+bool under_gnu_screen() {
+    const char* sty = std::getenv("STY");
+    if (sty == nullptr || sty[0] == '\0') return false;
+    constexpr int GNU_SCREEN = 83;
+    DecodedInput d;
+    return ask_terminal("\x1b[>c", DecodedInput::DEVICE_ATTRIBUTES, &d) && d.row == GNU_SCREEN;
 }
 
 // The canvas cell the program's cursor stands on, except that the cell
@@ -335,6 +359,7 @@ bool session_start() {
         canvas.cells[2 * i + 1] = 0x07;
     }
     place_canvas();
+    mouse_usable = !under_gnu_screen();
     std::string out = NO_WRAP;
     if (program_style.alternate_screen) {
         // The alternate screen starts with the cursor hidden; the exit
@@ -422,7 +447,7 @@ bool session_await_key(int timeout_ms) {
 
 bool session_hung_up() { return hung_up; }
 
-void session_mouse(bool on) { mouse_wanted = on; }
+void session_mouse(bool on) { mouse_wanted = on && mouse_usable; }
 
 bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col) {
     if (!mouse_wanted || mouse_events.empty()) return false;
