@@ -11,6 +11,7 @@ constexpr int KEY_POLL_MS = 50;  // one wait of kbd_getkey's loop
 }  // namespace
 
 bool plat_monochrome() { return session_monochrome(); }
+bool plat_cell_shown(std::uint8_t row, std::uint8_t col) { return session_cell_shown(row, col); }
 
 // Input that has gone gives the program one Esc. A program that waits for
 // a key after it (Esc was no way out where it stood) would wait for ever:

@@ -89,6 +89,7 @@ std::string signal_restore_bytes() {
 // on a terminal smaller than 80 x 25 whenever it fits. It moves only when
 // the drawing does not fit where it stands, so it stays put while a menu
 // is open, and on the common 80 x 24 it stays at the top. True when it moved.
+bool canvas_moved = false;  // by a look at what is shown, before its frame
 bool follow_drawing() {
     if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
     DrawnArea drawn = drawn_area(canvas.cells);
@@ -306,7 +307,9 @@ void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
     sync_mouse(out);
-    if (follow_drawing()) {
+    bool moved = follow_drawing() || canvas_moved;
+    canvas_moved = false;
+    if (moved) {
         // Everything shown moves: the terminal is cleared and drawn anew.
         view.cursor_row = view.cursor_col = -1;
         render_clear(view, out);
@@ -345,6 +348,12 @@ void redraw_after_continue() {
 bool session_utf8() { return utf8_input; }
 
 bool session_monochrome() { return view.mono; }
+
+bool session_cell_shown(int row, int col) {
+    canvas_moved = follow_drawing() || canvas_moved;
+    int r = row + view.origin_row, c = col + view.origin_col;
+    return r >= 0 && r < view.rows && c >= 0 && c < view.cols;
+}
 
 bool session_start() {
     if (!tty_open()) return false;

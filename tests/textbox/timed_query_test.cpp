@@ -46,6 +46,7 @@ TEST_F(TimedQueryTest, TheAnswer) {
         {{"/qYN", "/w5", "/dy", "Save?"}, {sim_quiet_ms(4000), sim_quiet_ms(1000)}, 1, 0},
         {{"/q~YN", "/d~", "/w1", "Save?"}, {sim_quiet_ms(1000)}, 0, 0},
         {{"/w2", "/dN", "/qYN"}, {sim_quiet_ms(2000)}, 2, 0},   // no box
+        {{"/w5 ", "/dN", "/qYN", "Save?"}, {sim_quiet_ms(5000)}, 2, 0},   // blanks as in korven
         // A key first: the query goes on without a countdown.
         {{"/w5", "/dN", "/qYN", "Save?"}, {sim_quiet_ms(1000), 'y'}, 1, 0},
         {{"/w5", "/dN", "/qYN", "Save?"}, {'x', sim_quiet_ms(60000), 'Y'}, 1, 1},
@@ -86,6 +87,8 @@ TEST_F(TimedQueryTest, InvalidForms) {
         {{"/w10000", "/dY", "/qYN"}, "/w10000"},
         {{"/w", "/dY", "/qYN"}, "/w"},
         {{"/wx", "/dY", "/qYN"}, "/wx"},
+        {{"/w1.5", "/dY", "/qYN"}, "/w1.5"},
+        {{"/w2abc", "/dY", "/qYN"}, "/w2abc"},
         {{"/d", "/qYN"}, "/d"},
         {{"/dYN", "/qYN"}, "/dYN"},
     };
