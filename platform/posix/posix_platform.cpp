@@ -2,6 +2,7 @@
 // canvas (platform/common), the keyboard is the terminal's input, and the
 // rest is POSIX.
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -18,14 +19,29 @@
 
 namespace {
 
+// A write to a pipe whose reader has gone raises SIGPIPE, which ends a
+// program: a script that stops reading (or closes the output) ends
+// nothing here, so the signal such a write raises is taken back. One sent
+// from outside still restores the terminal and ends the program.
 void write_fd(int fd, const char* text, std::size_t length) {
+    sigset_t pipe_only, old, pending;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &pipe_only, &old);
+    sigpending(&pending);
+    bool sent_before = sigismember(&pending, SIGPIPE) == 1;
     while (length > 0) {
         ssize_t n = write(fd, text, length);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0 && errno == EPIPE && !sent_before) {
+            timespec no_wait = {0, 0};
+            sigtimedwait(&pipe_only, nullptr, &no_wait);
+        }
+        if (n <= 0) break;
         text += n;
         length -= static_cast<std::size_t>(n);
     }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 }  // namespace
@@ -53,7 +69,7 @@ void plat_set_break_handler(void (*)()) {}
 const char* plat_getenv(const char* name) { return std::getenv(name); }
 
 // The waits with a deadline sleep in plat_key_waiting: no nap here.
-std::uint32_t plat_timer_ms() { return tty_now_ms(); }
+std::uint32_t plat_timer_ms() { return tty_running_ms(); }
 
 // A pause reads the clock in a loop: show the frame, and sleep a little
 // so the loop does not take the processor.

@@ -1,6 +1,7 @@
 #include "terminal_session.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -513,6 +514,9 @@ void session_end(int code) {
     tty_set_restore("");
     tty_write(out);
     tty_close();
+    // The terminal is back: a closed standard output does not change the
+    // exit status now.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!after_exit.empty()) std::fwrite(after_exit.data(), 1, after_exit.size(), stdout);
     if (!errors_after_exit.empty())
         std::fwrite(errors_after_exit.data(), 1, errors_after_exit.size(), stderr);

@@ -21,6 +21,8 @@ SEGV|w|139
 USR1|-|138
 ALRM|w|142
 XCPU|-|152
+PIPE|-|141
+PIPE|w|141
 CASES
 
 # Stopped by SIGTSTP, a program gives the terminal back as it found it
