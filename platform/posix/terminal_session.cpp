@@ -85,14 +85,19 @@ std::string signal_restore_bytes() {
     return s + "\x1b[?25h";
 }
 
-// On the alternate screen, which the program owns, the canvas follows what
-// is drawn on it (every cell but black blanks): a menu or a box is whole
-// on a terminal smaller than 80 x 25 whenever it fits. It moves only when
-// the drawing does not fit where it stands, so it stays put while a menu
-// is open, and on the common 80 x 24 it stays at the top. True when it moved.
+// The canvas follows what is drawn on it (every cell but black blanks): a
+// menu or a box is whole on a terminal smaller than 80 x 25 whenever it
+// fits. It moves only when the drawing does not fit where it stands, so it
+// stays put while a menu is open, and on the common 80 x 24 it stays at
+// the top. On the alternate screen, which the program owns, it may move at
+// any frame; on the normal screen, whose text is the shell's, only before
+// its first frame there (and after a resize), since the drawing a move
+// leaves behind could not be taken away. True when it moved.
 bool canvas_moved = false;  // by a look at what is shown, before its frame
+bool normal_frame_out = false;  // a frame on the normal screen has gone out
 bool follow_drawing() {
-    if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
+    if (!on_alternate && normal_frame_out) return false;
+    if (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS) return false;
     DrawnArea drawn = drawn_area(canvas.cells);
     int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, drawn.top, drawn.bottom);
     int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, drawn.left, drawn.right);
@@ -214,8 +219,8 @@ void cursor_target(int* row, int* col) {
     int r = start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1;
     int c = start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1;
     if (*row == r && *col == c) {
-        *row = start_row;
-        *col = start_col;
+        *row = start_row - view.origin_row;
+        *col = start_col - view.origin_col;
     }
 }
 
@@ -310,7 +315,8 @@ void write_frame(std::string& out) {
     sync_mouse(out);
     bool moved = follow_drawing() || canvas_moved;
     canvas_moved = false;
-    if (moved) {
+    if (!on_alternate) normal_frame_out = true;
+    if (moved && on_alternate) {
         // Everything shown moves: the terminal is cleared and drawn anew.
         view.cursor_row = view.cursor_col = -1;
         render_clear(view, out);
@@ -327,6 +333,7 @@ void redraw_after_resize() {
         render_clear(view, out);
     } else {
         for (bool& k : view.known) k = false;  // the terminal may have moved its text
+        normal_frame_out = false;
     }
     write_frame(out);
     tty_write(out);
