@@ -74,7 +74,7 @@ void input_flush(InputStream& s) {
 }
 
 bool input_drop_sequence(InputStream& s) {
-    bool dropping = s.skipping || (!s.pending.empty() && s.pending[0] == '\x1b');
+    bool dropping = s.skipping || starts_sequence(s.pending);
     if (!dropping) return false;
     s.skipping = false;
     take(s, static_cast<int>(s.pending.size()));

@@ -41,6 +41,7 @@ void input_expire(InputStream& s, std::uint32_t now);
 int input_wait_ms(const InputStream& s, std::uint32_t now);
 // All that pends, taken as it stands at once (the input has gone).
 void input_flush(InputStream& s);
-// Drops what pends when it is the start of a sequence (a report left
-// unfinished when the mouse goes off); true when it did.
+// Drops what pends when it is the start of a sequence after ESC [ (a
+// report left unfinished when the mouse goes off; a lone Esc stays);
+// true when it did.
 bool input_drop_sequence(InputStream& s);

@@ -107,3 +107,32 @@ TEST(InputStream, ReportsSplitAtEveryPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// When the mouse goes off, an unfinished report is dropped; a lone Esc
+// typed just then, or a character's first byte, stays.
+TEST(InputStream, DropsOnlyAnUnfinishedSequence) {
+    struct Case {
+        std::string pending;
+        bool dropped;
+    } cases[] = {
+        {"\x1b[<0;3", true}, {"\x1b[", true}, {"\x1b", false}, {"\xc3", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        InputStream s;
+        for (char b : c.pending) input_feed(s, b, 0);
+        EXPECT_EQ(input_drop_sequence(s), c.dropped) << testing::PrintToString(c.pending);
+        EXPECT_EQ(s.pending.empty(), c.dropped || c.pending.empty());
+    }
+    InputStream s;
+    std::string long_one = "\x1b[" + std::string(40, '1');
+    for (char b : long_one) input_feed(s, b, 0);
+    EXPECT_TRUE(input_drop_sequence(s));
+    input_feed(s, '5', 0);
+    input_expire(s, 100);
+    ASSERT_EQ(s.events.size(), 1u);
+    EXPECT_EQ(s.events.front().what.bios, '5');
+}
+
+}  // namespace

@@ -68,3 +68,11 @@ expect_eq "status after Esc on the small pane" "$(status)" 0
 start_pane 60 20 "'$KORVEN' many.mnu"
 wait_for "Option 13"
 expect_eq "status of the timed menu on a pane that shows it" "$(status)" 13
+
+# zt's count on a box too narrow for " 9999 ": it shows without blanks.
+start_pane 80 25 "'$ZT' /w9999 /dY /qYN x"
+wait_for "║  x  ║"
+for _ in $(seq "$POLLS"); do screen | grep -q "╚99[0-9][0-9]═╝" && break; sleep 0.05; done
+screen | grep -q "╚99[0-9][0-9]═╝" || fail "no count in the narrow box's frame"
+keys y
+expect_eq "status of the narrow timed query" "$(status)" 1
