@@ -47,7 +47,7 @@ std::int16_t digits_value(const char* text) {
 std::int16_t whole_number(const char* text, std::int16_t most) {
     while (*text == ' ') ++text;
     std::int16_t digits = 0;
-    while (is_digit(text[digits])) ++digits;
+    while (digits <= most && is_digit(text[digits])) ++digits;
     const char* rest = text + digits;
     while (*rest == ' ') ++rest;
     if (digits == 0 || digits > most || *rest != '\0') return -1;
