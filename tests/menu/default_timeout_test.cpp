@@ -28,6 +28,7 @@ TEST_F(DefaultTimeoutTest, TheDefaultLinePutsTheBar) {
         {"default,s\n", 3},             // a hotkey character, either case
         {"default,Q\n", 4},
         {"default,2\ndefault,3\n", 3},  // the last line counts
+        {"defaults,3\n", 3},            // the keyword with more letters, as window lines
         {"default, 3 \n", 3},           // blanks after it too
         {"default,s \n", 3},
         // Fields that name no option: the first.
@@ -99,6 +100,7 @@ TEST_F(DefaultTimeoutTest, AtZeroTheOptionUnderTheBarIsChosen) {
         {TIMED, {sim_quiet_ms(5000)}, 2},
         {TIMED, {sim_quiet_ms(4000), sim_quiet_ms(1000)}, 2},
         {":menu\ntimeout,1\n" + OPTIONS, {sim_quiet_ms(1000)}, 1},
+        {":menu\ntimeouts,1\n" + OPTIONS, {sim_quiet_ms(1000)}, 1},
         {":menu\ntimeout, 9999\n" + OPTIONS, {sim_quiet_ms(9999000)}, 1},
         // Blanks after the number count as blanks before it do.
         {":menu\ntimeout,9999 \n" + OPTIONS, {sim_quiet_ms(9999000)}, 1},
