@@ -6,7 +6,8 @@
 
 command -v screen >/dev/null || fail "GNU screen is not installed (tools/deps.sh lists it)"
 mkdir -m 700 "$WORK/screens"
-printf 'startup_message off\n' > "$WORK/screenrc"
+# Without autodetach the session ends with the test's tmux server.
+printf 'startup_message off\nautodetach off\n' > "$WORK/screenrc"
 printf '%s\n' "'$KORVEN' '$FIXTURES/esc_leaves.mnu'; echo \"korven: \$?\"; exec sh" > "$WORK/inner.sh"
 start_pane 80 25 "SCREENDIR='$WORK/screens' screen -c '$WORK/screenrc' sh inner.sh"
 wait_for "Esc leaves"
@@ -26,3 +27,4 @@ wait_for "again: 0"
 keys "echo def" Enter
 wait_for "def"
 screen | grep -qx "def" || fail "the shell did not get 'echo def' whole"
+keys "exit" Enter
