@@ -138,10 +138,11 @@ std::int16_t short_field(const char* line, std::int16_t max) {
     if (number >= 0) return number;
     const char* f = field;
     while (*f == ' ') ++f;
-    const char* rest = *f == '\0' ? f : f + 1;
-    while (*rest == ' ') ++rest;
-    bool one = *f != '\0' && !is_digit(*f) && *rest == '\0';
-    return one ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(*f)) : 0;
+    char c = *f;
+    if (c == '\0' || is_digit(c)) return 0;
+    while (*++f == ' ') {
+    }
+    return *f == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(c)) : 0;
 }
 
 }  // namespace

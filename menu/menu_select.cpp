@@ -192,22 +192,24 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
         std::int16_t key = countdown_key(&countdown, true);
-        if (key == KEY_NONE) key = KEY_ENTER;   // the countdown ran out
-        if (key == KEY_MOUSE) {
-            key = mouse_key(m);
-            if (key == 0 && countdown.seconds > 0) {
-                // A click beside the options is no key: the count goes on.
-                win_close(bar);
-                continue;
-            }
-        }
-        countdown_stop(&countdown);
         menu_timeout = 0;
+        if (key == KEY_NONE) key = KEY_ENTER;   // the countdown ran out
         while (key == KEY_F1) {
             if (item.help != nullptr) item.help();
             key = kbd_getkey(true);
         }
-        if (key == KEY_MOUSE) key = mouse_key(m);
+        if (key == KEY_MOUSE) {
+            key = mouse_key(m);
+            // Only a mouse event leaves the count going: a click beside the
+            // options is no key, anything else ends the count.
+            if (countdown.seconds > 0) {
+                if (key == 0) {
+                    win_close(bar);
+                    continue;
+                }
+                countdown_stop(&countdown);
+            }
+        }
         if (key >= CLICKED) {
             // The bar goes to the clicked item, which Enter then chooses.
             current = static_cast<std::int16_t>(key - CLICKED);
