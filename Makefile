@@ -54,18 +54,21 @@ fuzz: deps fuzz-build
 demo: deps build
 	@sh tools/demo_terminal.sh $(BUILD)
 
-# The terminal programs against dialog and whiptail (installed first).
+# The terminal programs against dialog and whiptail (installed first),
+# then the sizes of the DOS and Windows programs into the README's tables.
 bench: deps build
 	@sh tools/deps.sh bench
 	@$(BUILD)/bench/terminal_bench $(BUILD)/korven $(BUILD)/zt
+	@sh tools/readme_sizes.sh write $(BUILD)
+	@sh tools/readme_sizes.sh rows $(BUILD)
 
-# The programs (stripped) and their man pages under PREFIX; uninstall
-# removes exactly these files again.
+# The programs (stripped) and their man pages (as the build fills in their
+# version) under PREFIX; uninstall removes exactly these files again.
 INSTALLED := bin/korven bin/zt share/man/man1/korven.1 share/man/man1/zt.1
 install: build
 	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
 	install -s -m 755 $(BUILD)/korven $(BUILD)/zt $(DESTDIR)$(PREFIX)/bin
-	install -m 644 man/korven.1 man/zt.1 $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 644 $(BUILD)/man/korven.1 $(BUILD)/man/zt.1 $(DESTDIR)$(PREFIX)/share/man/man1
 
 uninstall:
 	rm -f $(addprefix $(DESTDIR)$(PREFIX)/,$(INSTALLED))
@@ -81,9 +84,10 @@ lint-deb: build
 	@sh tools/deps.sh lintian
 	@lintian --fail-on error,warning $(BUILD)/packages/*.deb
 
-# The zip for DOS: KORVEN.EXE, ZT.EXE, DOS text, examples, LSM file.
+# The zips for DOS: KORVEN.EXE, ZT.EXE, DOS text, examples, LSM file;
+# side by side, and as a FreeDOS package (KORVEN.ZIP).
 dist-dos: build
-	@ls $(BUILD)/packages/*-dos.zip
+	@ls $(BUILD)/packages/*-dos.zip $(BUILD)/packages/KORVEN.ZIP
 
 # The zip for Windows: korven.exe, zt.exe, Windows text, examples.
 dist-windows: build

@@ -4,12 +4,12 @@
 #   sh bench/dos_programs.sh [build folder]
 #
 # Prints each .EXE's size against its limit (KORVEN.EXE at most 16 KB,
-# ZT.EXE under 12 KB) and the bytes left, the ten largest symbols of each
-# program (code and data), and the wall time of DOSBox starting, running a
-# batch with both programs (ZT draws a box, KORVEN takes option Two by its
-# hotkey, which KEYFEED types) and quitting, best of three. The
-# whole-program link inlines most functions into dos_main, so the symbols
-# show what stayed apart.
+# ZT.EXE under 12 KB) and the bytes left, the README's table rows of the
+# sizes, the ten largest symbols of each program (code and data), and the
+# wall time of DOSBox starting, running a batch with both programs (ZT
+# draws a box, KORVEN takes option Two by its hotkey, which KEYFEED types)
+# and quitting, best of three. The whole-program link inlines most
+# functions into dos_main, so the symbols show what stayed apart.
 set -e
 build=${1:-build}
 # name, largest size allowed in bytes, the limit in KB
@@ -19,6 +19,8 @@ for entry in "KORVEN 16384 16" "ZT 12287 12"; do
     if [ "$size" -le "$2" ]; then verdict="$(($2 - size)) bytes left"; else verdict="OVER by $((size - $2))"; fi
     echo "$1.EXE: $size bytes, $((size * 100 / $2))% of its $3 KB limit, $verdict"
 done
+echo "the README's rows (sh tools/readme_sizes.sh write $build puts them in):"
+sh "$(dirname "$0")/../tools/readme_sizes.sh" rows "$build" | grep EXE
 for elf in korven_exe zt_exe; do
     echo "largest symbols of $elf (hex size, type, name):"
     nm --size-sort -S -C "$build/dos/$elf.elf" | tail -10 | awk '{ $1 = ""; print "   " $0 }'

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Sizes of the Windows programs, the DLLs they import, and the wall time
-# of one run under wine (a warm wineserver, the median of five): korven.exe
-# shown a menu and given its hotkey, in a tmux pane, from the start of
-# wine to its exit code.
+# Sizes of the Windows programs, the DLLs they import, the README's table
+# rows of the sizes, and the wall time of one run under wine (a warm
+# wineserver, the median of five): korven.exe shown a menu and given its
+# hotkey, in a tmux pane, from the start of wine to its exit code.
 #
 #   sh bench/windows_programs.sh [build folder]
 set -e
@@ -12,6 +12,9 @@ for exe in korven zt; do
     echo "$exe.exe: $(stat -c %s "$file") bytes, imports: $(x86_64-w64-mingw32-objdump -p "$file" |
         awk '/DLL Name/ { printf "%s ", $3 }')"
 done
+
+echo "the README's rows (sh tools/readme_sizes.sh write $build puts them in):"
+sh "$(dirname "$0")/../tools/readme_sizes.sh" rows "$build" | grep '\.exe'
 
 dir=$(mktemp -d)
 sock="$dir/tmux"

@@ -27,6 +27,7 @@ char file_name[NAME_MAX + 5];
 char path_name[PATH_MAX_LEN + 1];
 bool name_cut;
 bool extension_added;
+bool from_stdin;   // "-": the menu comes through standard input
 MenuMarkers markers;
 MenuRead menu_read;
 
@@ -59,7 +60,9 @@ const char* last_part(const char* path) {
 void form_file_name(const char* arg) {
     name_cut = longer_than(arg, NAME_MAX);
     str_copy(file_name, arg, NAME_MAX);
-    extension_added = !has_dot(plat_names_fold_case() ? file_name : last_part(file_name));
+    from_stdin = arg[0] == '-' && arg[1] == '\0';
+    extension_added =
+        !from_stdin && !has_dot(plat_names_fold_case() ? file_name : last_part(file_name));
     if (extension_added) str_append(file_name, ".mnu", NAME_MAX + 4);
 }
 
@@ -112,9 +115,11 @@ std::int16_t open_here_or_on_path() {
     return handle >= 0 ? handle : open_on_path();
 }
 
-// Where case counts, a name whose ".mnu" file is nowhere is tried as
-// typed (a pipe such as /dev/fd/63); messages then name it so.
+// "-" is standard input (a pipe, a here-document). Where case counts, a
+// name whose ".mnu" file is nowhere is tried as typed (a pipe such as
+// /dev/fd/63); messages then name it so.
 std::int16_t open_menu_file() {
+    if (from_stdin) return plat_file_stdin();
     if (name_cut) return -1;
     std::int16_t handle = open_here_or_on_path();
     if (handle >= 0 || !extension_added || plat_names_fold_case()) return handle;

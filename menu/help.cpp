@@ -11,42 +11,49 @@
 
 namespace {
 
-// One help window: its rectangle and its text, centred from the top row
-// on: the caption set into the top frame line, then after an empty row
-// the lines, one a row.
+// The help menu's title, which the title page also shows as its example:
+// the program's version is the package's.
+#define HELP_TITLE "KORVEN " PACKAGE_VERSION " Help"
+
+// One help window: its top row, its columns and its text, centred from
+// the top row on: the caption set into the top frame line, then after an
+// empty row the lines, one a row. The window ends one row below the last
+// line's blank row, so a page grows with its text.
 struct HelpPage {
     std::int16_t top;
     std::int16_t left;
-    std::int16_t bottom;
     std::int16_t right;
     const char* text;
 };
 
+// The keyword lines are 47 characters each, so that centring lines them up.
 constexpr HelpPage KEYWORDS_PAGE = {
-    11, 10, 19, 70,
+    11, 10, 70,
     "\xB4" " MENU KEYWORDS " "\xC3" "\n\n"
     "    :menu - marks beginning of menu definition \n"
     "   window - colors and other options           \n"
     "    title - string to appear at the top        \n"
     "   option - option string and hotkey position  \n"
+    "  default - option the bar starts on           \n"
+    "  timeout - seconds until the bar is chosen    \n"
     ":end_menu - marks end of definition            "};
 constexpr HelpPage WINDOW_PAGE = {
-    12, 17, 17, 62,
+    12, 17, 62,
     "\xB4" " WINDOW FORMAT " "\xC3" "\n\n"
     "window,fYEL,bblu,tWHI,oCYA,hRED,kyel,s\n"
     "Defines window appearance"};
 constexpr HelpPage TITLE_PAGE = {
-    12, 20, 17, 60,
+    12, 20, 60,
     "\xB4" " TITLE FORMAT " "\xC3" "\n\n"
-    "title,KORVEN 1.2 Help\n"
+    "title," HELP_TITLE "\n"
     "Maximum Length 55 Characters"};
 constexpr HelpPage OPTION_PAGE = {
-    12, 20, 17, 60,
+    12, 20, 60,
     "\xB4" " OPTION FORMAT " "\xC3" "\n\n"
     "option,Window Format,w\n"
     "Maximum length 25 Characters"};
 constexpr HelpPage COLOR_PAGE = {
-    11, 14, 19, 66,
+    11, 14, 66,
     "\xB4" " COLOR VALUES " "\xC3" "\n\n"
     "bla - Black           red - Red    \n"
     "blu - Blue            mag - Magenta\n"
@@ -67,8 +74,15 @@ void center_lines(std::int16_t row, const char* text) {
     }
 }
 
+std::int16_t line_count(const char* text) {
+    std::int16_t lines = 1;
+    for (; *text != '\0'; ++text) lines = static_cast<std::int16_t>(lines + (*text == '\n'));
+    return lines;
+}
+
 void show_page(const HelpPage& page) {
-    Window* w = win_open(page.top, page.left, page.bottom, page.right, 1, box_attr, FRAME_SINGLE,
+    std::int16_t bottom = static_cast<std::int16_t>(page.top + line_count(page.text) + 1);
+    Window* w = win_open(page.top, page.left, bottom, page.right, 1, box_attr, FRAME_SINGLE,
                          box_attr);
     center_lines(page.top, page.text);
     kbd_getkey();
@@ -105,7 +119,7 @@ void show_help() {
     center_lines(23,
                  " Flexible color options.\n"
                  " Sets DOS ERRORLEVEL when choice is made.");
-    str_copy(menu_title, "KORVEN 1.2 Help", MENU_TITLE_MAX);
+    str_copy(menu_title, HELP_TITLE, MENU_TITLE_MAX);
     window_settings.title_rows = 3;
     window_settings.shadow = 1;
     while (menu_select(6, help_choices, 10, 40) == 0) {

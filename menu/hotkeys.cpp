@@ -125,7 +125,7 @@ std::int16_t auto_hotkey(const char* label) {
             return i;
         }
     }
-    window_settings.prefix_width = 3;
+    window_settings.prefix_width = LETTER_PREFIX_WIDTH;
     clear_hotkeys();
     return HOTKEY_AUTO;
 }
@@ -136,8 +136,8 @@ void clear_hotkeys() {
 
 void add_letter_prefixes(std::int16_t n) {
     for (std::int16_t i = 1; i <= n; ++i) {
-        char prefix[3] = {static_cast<char>('@' + i), ' ', ' '};
-        shift_label(i, prefix, 3);
+        char prefix[LETTER_PREFIX_WIDTH] = {static_cast<char>('@' + i), ' ', ' '};
+        shift_label(i, prefix, LETTER_PREFIX_WIDTH);
     }
 }
 
@@ -149,7 +149,7 @@ std::int16_t auto_hotkey_pass(std::int16_t n, std::int16_t widest) {
             std::int16_t position = auto_hotkey(option_labels[i]);
             if (position == HOTKEY_AUTO) {
                 add_letter_prefixes(n);
-                return static_cast<std::int16_t>(widest + 3);
+                return static_cast<std::int16_t>(widest + LETTER_PREFIX_WIDTH);
             }
             menu_choices[i].hotkey = position;
         }
@@ -163,7 +163,7 @@ std::int16_t auto_hotkey_pass(std::int16_t n, std::int16_t widest) {
 
 void align_labels(std::int16_t n, std::int16_t widest) {
     WindowSettings& s = window_settings;
-    if (s.prefix_width == 3) s.center_labels = 0;
+    if (s.prefix_width == LETTER_PREFIX_WIDTH) s.center_labels = 0;
     if (n >= 12) s.columns = 2;
     std::int16_t cols = s.columns;
     std::int16_t title = str_len(menu_title);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "../screen/dialog.h"
+#include "menu_select.h"
 
-constexpr std::int16_t MAX_OPTIONS = 26;
 constexpr std::int16_t LABEL_MAX = 49;
 // A hotkey index still to be chosen by the automatic pass; also what
 // auto_hotkey gives when no character of the label is free.
@@ -28,7 +28,8 @@ void note_hotkey(const char* label, std::int16_t position);
 std::int16_t auto_hotkey(const char* label);
 void clear_hotkeys();
 void add_letter_prefixes(std::int16_t n);
-// Gives back the widest label length, 3 more when prefixes were added.
+// Gives back the widest label length, LETTER_PREFIX_WIDTH more when
+// prefixes were added.
 std::int16_t auto_hotkey_pass(std::int16_t n, std::int16_t widest);
 
 void align_labels(std::int16_t n, std::int16_t widest);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char CTRL_Z = 0x1A;
-constexpr std::int16_t MAX_OPTION_LINES = 26;
 
 // The file is read in chunks into one small buffer, and handed out a byte
 // at a time with one byte of look-ahead for CR LF.
@@ -98,9 +97,9 @@ void read_window_line(const char* line, MenuRead* r) {
 void read_title_line(const char* line, MenuRead* r) {
     char title[LINE_MAX + 1];
     if (!line_field(line, 1, title)) title[0] = '\0';
-    str_copy(menu_title, title, TITLE_MAX);
+    str_copy(menu_title, title, MENU_TITLE_MAX);
     window_settings.title_rows = 3;
-    if (str_len(title) > TITLE_MAX) r->error = ReadError::title_too_long;
+    if (str_len(title) > MENU_TITLE_MAX) r->error = ReadError::title_too_long;
 }
 
 // Option n; the counter moves on only when the option was taken.
@@ -108,8 +107,8 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     char text[LINE_MAX + 1];
     char hotkey[LINE_MAX + 1];
     if (!line_field(line, 1, text)) text[0] = '\0';
-    bool prefixed = window_settings.prefix_width == 3;
-    if (str_len(text) > OPTION_TEXT_MAX - (prefixed ? 3 : 0)) {
+    bool prefixed = window_settings.prefix_width == LETTER_PREFIX_WIDTH;
+    if (str_len(text) > OPTION_TEXT_MAX - (prefixed ? LETTER_PREFIX_WIDTH : 0)) {
         r->error = ReadError::option_too_long;
         r->option = n;
         return false;
@@ -117,8 +116,8 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     char* label = option_labels[n - 1];
     label[0] = '\0';
     if (prefixed) {
-        char prefix[4] = {static_cast<char>('@' + n), ' ', ' ', '\0'};
-        str_copy(label, prefix, 3);
+        char prefix[LETTER_PREFIX_WIDTH + 1] = {static_cast<char>('@' + n), ' ', ' ', '\0'};
+        str_copy(label, prefix, LETTER_PREFIX_WIDTH);
     }
     str_append(label, text, LABEL_MAX);
     std::int16_t len = str_len(label);
@@ -178,7 +177,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
                 read_window_line(line, r);
             } else if (begins_with(line, "TITLE")) {
                 read_title_line(line, r);
-            } else if (begins_with(line, "OPTION") && counter <= MAX_OPTION_LINES) {
+            } else if (begins_with(line, "OPTION") && counter <= MAX_OPTIONS) {
                 if (read_option_line(line, counter, r)) ++counter;
             } else if (begins_with(line, "DEFAULT")) {
                 r->default_item = short_field(line, DEFAULT_DIGITS);

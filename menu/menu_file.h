@@ -9,7 +9,6 @@
 constexpr std::int16_t LINE_MAX = 79;
 // A menu name counts with its first 15 characters.
 constexpr std::int16_t MENU_NAME_MAX = 15;
-constexpr std::int16_t TITLE_MAX = 55;
 constexpr std::int16_t OPTION_TEXT_MAX = 25;
 // The longest field of a default line (an option number) and of a
 // timeout line (seconds, up to 9999).

@@ -15,7 +15,6 @@ std::int16_t menu_timeout;
 
 namespace {
 
-constexpr std::int16_t MAX_ITEMS = 26;
 constexpr std::int16_t SHADOW_ATTR = 0x08;
 constexpr std::int16_t SINGLE_HORIZONTAL = 0xC4;
 constexpr std::int16_t SINGLE_VERTICAL = 0xB3;
@@ -33,8 +32,8 @@ struct MenuLayout {
     std::int16_t right;
     std::int16_t first;    // the first item row
     std::int16_t bottom;   // the box window's bottom row
-    std::int16_t row[MAX_ITEMS];
-    std::int16_t col[MAX_ITEMS];
+    std::int16_t row[MAX_OPTIONS];
+    std::int16_t col[MAX_OPTIONS];
 };
 
 void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t top,

@@ -6,7 +6,9 @@
 
 #include "../screen/dialog.h"
 
+// The menu's limits: the title's characters and the options.
 constexpr std::int16_t MENU_TITLE_MAX = 55;
+constexpr std::int16_t MAX_OPTIONS = 26;
 
 extern char menu_title[MENU_TITLE_MAX + 1];
 extern std::int16_t title_attr;
@@ -22,11 +24,11 @@ extern std::int16_t menu_timeout;
 // The first item whose hotkey character, upper-cased, is key; -1 for none.
 std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::int16_t key);
 
-// Shows items 0 to n - 1 (n from 1 to 26) with the frame's top line on row
-// top, centred on column centre. Enter chooses the item under the bar, a
-// typed hotkey the first item with that character. Returns 0 after Esc,
-// or after the chosen item's action has run; otherwise the chosen hotkey,
-// upper-cased. The screen is as before whenever it returns or runs an
-// action.
+// Shows items 0 to n - 1 (n from 1 to MAX_OPTIONS) with the frame's top
+// line on row top, centred on column centre. Enter chooses the item under
+// the bar, a typed hotkey the first item with that character. Returns 0
+// after Esc, or after the chosen item's action has run; otherwise the
+// chosen hotkey, upper-cased. The screen is as before whenever it returns
+// or runs an action.
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre);

@@ -61,7 +61,7 @@ std::int16_t parse_window_field(const char* field) {
     case '~': s.esc_exits = 1; return 0;
     case 'E': s.blank_edge = 1; return 0;
     case 'L':
-        s.prefix_width = 3;
+        s.prefix_width = LETTER_PREFIX_WIDTH;
         s.auto_hotkeys = 0;
         return 0;
     case 'A':

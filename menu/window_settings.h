@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// A letter prefix before a label: its letter and two blanks ("A  ").
+constexpr std::int16_t LETTER_PREFIX_WIDTH = 3;
+
 struct WindowSettings {
     std::int16_t frame_color;    // f: fill, frame, separator and divider
     std::int16_t back_color;     // b: background of the whole menu window
@@ -16,7 +19,7 @@ struct WindowSettings {
     std::int16_t columns;        // w: 1 or 2
     std::int16_t esc_exits;      // ~: Esc ends the program instead of redrawing
     std::int16_t blank_edge;     // e: a later k also blanks the screen's edge
-    std::int16_t prefix_width;   // l: 0, or 3 for letter prefixes
+    std::int16_t prefix_width;   // l: 0, or LETTER_PREFIX_WIDTH for letter prefixes
     std::int16_t title_rows;     // 3 once a title line was read
     std::int16_t auto_hotkeys;   // a
 };

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Makes the Debian package of the terminal programs with dpkg-deb:
-#   make_deb.sh KORVEN ZT SOURCE-DIR OUTPUT.deb
-# The programs stripped, the man pages and the changelog compressed, the
-# examples and the copyright file under /usr/share/doc/korven-zt.
+#   make_deb.sh KORVEN ZT SOURCE-DIR MAN-DIR VERSION OUTPUT.deb
+# The programs stripped, the man pages (as built, in MAN-DIR) compressed,
+# and under /usr/share/doc/korven-zt the README, the changelog (a native
+# package's: changelog.gz), the examples and the copyright file. Files
+# there are compressed with gzip -9n when larger than 4 KB, as Debian's
+# policy asks.
 set -e
-korven=$1 zt=$2 src=$3 out=$4
+korven=$1 zt=$2 src=$3 man=$4 version=$5 out=$6
 here=$src/packages/debian
-version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$here/changelog")
 arch=$(dpkg --print-architecture)
 
 work=$(mktemp -d)
@@ -19,12 +21,13 @@ install -d "$root" "$root/DEBIAN" "$root/usr/bin" "$root/usr/share/man/man1" "$d
 install -m 755 "$korven" "$zt" "$root/usr/bin/"
 strip --remove-section=.comment --remove-section=.note "$root/usr/bin/korven" "$root/usr/bin/zt"
 for page in korven zt; do
-    gzip -9n < "$src/man/$page.1" > "$root/usr/share/man/man1/$page.1.gz"
+    gzip -9n < "$man/$page.1" > "$root/usr/share/man/man1/$page.1.gz"
 done
 install -m 644 "$src"/examples/* "$doc/examples/"
 { sed '/^#/d' "$here/copyright"; sed '1,2d; s/^$/./; s/^/ /' "$src/LICENSE"; } > "$doc/copyright"
 gzip -9n < "$here/changelog" > "$doc/changelog.gz"
-chmod 644 "$root"/usr/share/man/man1/* "$doc/copyright" "$doc/changelog.gz"
+gzip -9n < "$src/README.md" > "$doc/README.md.gz"
+chmod 644 "$root"/usr/share/man/man1/* "$doc/copyright" "$doc/changelog.gz" "$doc/README.md.gz"
 
 # The shared libraries the programs need, as dpkg-shlibdeps names them
 # (it wants a source package's control file in the folder it runs in).

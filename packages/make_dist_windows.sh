@@ -1,10 +1,10 @@
 #!/bin/sh
 # Makes the zip for Windows users:
-#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR CMAKE OUTPUT.zip
-# The programs, the manuals and a read-me as Windows text (CR LF), and the
-# example menus and batch files.
+#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR MAN-DIR CMAKE OUTPUT.zip
+# The programs, the manuals (from the man pages in MAN-DIR) and a read-me
+# as Windows text (CR LF), and the example menus and batch files.
 set -e
-korven=$1 zt=$2 src=$3 cmake=$4 out=$5
+korven=$1 zt=$2 src=$3 man=$4 cmake=$5 out=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,6 @@
-# Steps both zips take (make_dist_dos.sh, make_dist_windows.sh), sourced
-# with src (the source folder), dir (the folder to zip), cmake and out
-# (the zip) set.
+# Steps the zips take (make_dist_dos.sh, make_dist_windows.sh), sourced
+# with src (the source folder), man (the folder of the man pages as built),
+# dir (the folder to zip), cmake and out (the zip) set.
 
 # The example menus and batch files both zips hold.
 examples="main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT"
@@ -9,7 +9,7 @@ examples="main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT"
 dos_text() { sed 's/\r*$/\r/'; }
 
 # manual PAGE FILE: the man page PAGE as plain text with CR LF ends.
-manual() { groff -man -Tascii -P-cbou "$src/man/$1.1" | dos_text > "$2"; }
+manual() { groff -man -Tascii -P-cbou "$man/$1.1" | dos_text > "$2"; }
 
 # The zip of everything in dir, made anew at out.
 make_zip() {

@@ -4,7 +4,9 @@
 // world is a free function here, in the terms of the PC's BIOS and DOS
 // services. Exactly one backend is linked into each build: platform/dos
 // (the real services), platform/posix (a terminal behind an 80 x 25 cell
-// canvas) or platform/sim (a recorded, scriptable machine for the tests).
+// canvas), platform/windows (a Windows console behind the same canvas;
+// the two share platform/common) or platform/sim (a recorded, scriptable
+// machine for the tests).
 //
 // Rows and columns given to the BIOS functions are 0-based, as the BIOS
 // counts; the screen library converts. Video offsets are byte offsets into
@@ -22,6 +24,9 @@ void plat_select_page(std::uint8_t page);                           // 05h
 // 12h with BL = 10h; returns BL as the BIOS leaves it (10h: no EGA or VGA).
 std::uint8_t plat_ega_info();
 void plat_set_cursor_type(std::uint8_t start, std::uint8_t end);    // 01h
+// Bit 5 of the start line turns the cursor off. The hidden shape has
+// exactly this start line (and end line 0).
+constexpr std::uint8_t CURSOR_OFF = 0x20;
 void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col);       // 02h
 void plat_get_cursor(std::uint8_t* row, std::uint8_t* col,          // 03h
                      std::uint8_t* start, std::uint8_t* end);
@@ -99,7 +104,11 @@ bool plat_mouse_read(PlatMouse* event);
 std::int16_t plat_argc();                      // arguments after the program name
 const char* plat_argv(std::int16_t index);     // 0 .. plat_argc() - 1
 const char* plat_getenv(const char* name);     // null when not set
-std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrary start
+// Milliseconds since an arbitrary start. A pause reads it in a loop and
+// does nothing else: on POSIX and Windows each read first shows the frame
+// drawn so far and then sleeps 1 ms, which keeps such a loop from taking
+// the processor; on DOS the loop has the machine to itself.
+std::uint32_t plat_clock_ms();
 // Milliseconds since an arbitrary start, for waits with a deadline (the
 // countdowns): on DOS from the BIOS timer tick count at 0040:006Ch, which
 // starts again at midnight, in steps of a tick (about 55 ms); elsewhere a
@@ -107,8 +116,9 @@ std::uint32_t plat_clock_ms();                 // milliseconds since an arbitrar
 std::uint32_t plat_timer_ms();
 void plat_write_stdout(const char* text, std::uint16_t length);
 // The text of an error box the user has just closed. Where scripts and
-// logs read standard error (POSIX) it goes there as one line after the
-// program's name, once the terminal is back; on DOS nowhere.
+// logs read standard error it goes there as one line after the program's
+// name, once the display is back: on POSIX always, on Windows where
+// standard error is no console; on DOS nowhere.
 void plat_error_shown(const char* message);
 [[noreturn]] void plat_exit(std::int16_t code);
 void* plat_alloc(std::uint16_t bytes);         // null when memory is short
@@ -117,15 +127,23 @@ void plat_free(void* block);
 // ---- Files -----------------------------------------------------------------
 
 std::int16_t plat_file_open(const char* path);  // a handle, or -1
-// Bytes read, 0 at the end of the file, -1 on a read error.
+// A handle that reads the program's standard input as it was given (a
+// pipe or a redirected file), while keys still come from the keyboard;
+// -1 when standard input is the keyboard itself, or nothing to read.
+// Closed with plat_file_close.
+std::int16_t plat_file_stdin();
+// Bytes read, 0 at the end of the file, -1 on a read error. A read of
+// standard input may wait for its writer: the hosts first bring the
+// display up to date, so that what was drawn shows meanwhile.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
-char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
-char plat_dir_separator();                      // '\\' on DOS, '/' on POSIX
-// True where file names ignore case (DOS). Messages then show a name in
-// capitals and a menu file name with a dot anywhere gets no ".mnu". Where
-// case counts (POSIX) names show as typed, only a dot in the last part of
-// a path counts, and a name whose ".mnu" file is nowhere is tried as typed.
+char plat_path_list_separator();                // ';' on DOS and Windows, ':' on POSIX
+char plat_dir_separator();                      // '\\' on DOS and Windows, '/' on POSIX
+// True where file names ignore case (DOS, Windows). Messages then show a
+// name in capitals and a menu file name with a dot anywhere gets no
+// ".mnu". Where case counts (POSIX) names show as typed, only a dot in the
+// last part of a path counts, and a name whose ".mnu" file is nowhere is
+// tried as typed.
 bool plat_names_fold_case();
 
 // ---- Program entry ---------------------------------------------------------
@@ -133,3 +151,8 @@ bool plat_names_fold_case();
 // Defined by each program; the platform calls it once its own start-up is
 // done. It ends through plat_exit and never returns.
 void program_main();
+// Also defined by each program: the texts the host platforms print for
+// --help (or -h) and --version, each ending in a newline. DOS takes
+// neither.
+extern const char program_usage_text[];
+extern const char program_version_text[];

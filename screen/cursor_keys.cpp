@@ -38,7 +38,7 @@ void cur_goto(std::int16_t row, std::int16_t col) {
 
 void cur_hide() {
     cur_remember();
-    plat_set_cursor_type(CURSOR_HIDDEN_START, 0);
+    plat_set_cursor_type(CURSOR_OFF, 0);
 }
 
 void cur_show() {

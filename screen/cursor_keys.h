@@ -19,9 +19,6 @@ constexpr std::int16_t KEY_DOWN = 256 + 0x50;
 // Not a key: a mouse event, which kbd_mouse holds.
 constexpr std::int16_t KEY_MOUSE = 512;
 
-// The start line that hides the cursor.
-constexpr std::int16_t CURSOR_HIDDEN_START = 0x20;
-
 // The cursor shape remembered at the first cur_hide or cur_show; -1 while
 // nothing is remembered.
 extern std::int16_t cur_saved_start;

@@ -59,7 +59,7 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
                      const Choice* buttons, std::int16_t line_count, const char* const* lines) {
     std::int16_t cur_row, cur_col, cur_start, cur_end;
     cur_get(&cur_row, &cur_col, &cur_start, &cur_end);
-    bool hid_cursor = cur_start != CURSOR_HIDDEN_START;
+    bool hid_cursor = cur_start != CURSOR_OFF;
     if (hid_cursor) cur_hide();
 
     const char** line_list =

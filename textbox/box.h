@@ -29,6 +29,7 @@ struct BoxOptions {
     std::int16_t query;
     std::int16_t wait;                     // seconds of a timed query; 0: none
     std::int16_t default_key;              // its answer when the time runs out, upper-cased
+    std::int16_t gauge;                    // 1: a bar under the texts, fed by standard input
 };
 
 extern BoxOptions box_options;
@@ -44,6 +45,7 @@ extern std::int16_t saved_col;
 // a timed query is known only once every argument has been read.
 extern const char* wait_switch;
 extern const char* default_switch;
+extern const char* gauge_switch;
 
 // Puts every setting and table back to its start-up value.
 void reset_box_state();

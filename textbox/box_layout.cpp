@@ -22,8 +22,9 @@ void derive_enhanced_color() {
 BoxRect place_box() {
     BoxOptions& o = box_options;
     std::int16_t d = o.double_spacing;
-    std::int16_t height = static_cast<std::int16_t>(1 + o.margin_rows + text_count +
-                                                    (text_count - d) * d);
+    // A gauge's bar is one more line of the box.
+    std::int16_t lines = static_cast<std::int16_t>(text_count + o.gauge);
+    std::int16_t height = static_cast<std::int16_t>(1 + o.margin_rows + lines + (lines - d) * d);
     std::int16_t width = static_cast<std::int16_t>(longest + 5);
     if (o.top_row == VALUE_UNSET) o.top_row = static_cast<std::int16_t>((25 - height) / 2 + 1);
     if (o.left_col == VALUE_UNSET) o.left_col = static_cast<std::int16_t>((80 - longest) / 2 - 2);
@@ -46,6 +47,18 @@ BoxRect place_box() {
                    static_cast<std::int16_t>(o.left_col + width)};
 }
 
+std::int16_t line_row(const BoxRect& b, std::int16_t l) {
+    const BoxOptions& o = box_options;
+    return static_cast<std::int16_t>(b.top + (o.margin_rows == 0 ? 1 : o.margin_rows) +
+                                     l * (1 + o.double_spacing));
+}
+
+// With the extra column for an even length, every line of the longest
+// length starts at left + 3.
+std::int16_t line_centre(const BoxRect& b) {
+    return static_cast<std::int16_t>((b.right - b.left) / 2 + b.left + (longest % 2 == 0 ? 1 : 0));
+}
+
 void draw_box(const BoxRect& b) {
     BoxOptions& o = box_options;
     win_draw(b.top, b.left, b.bottom, b.right, make_attr(o.line_colors[0], o.back_color),
@@ -58,12 +71,9 @@ void draw_box(const BoxRect& b) {
                   SHADOW_ATTR);
     }
 
-    // With the extra column for an even length, every line of the longest
-    // length starts at left + 3.
-    std::int16_t centre = static_cast<std::int16_t>((b.right - b.left) / 2 + b.left +
-                                                    (longest % 2 == 0 ? 1 : 0));
-    std::int16_t row = static_cast<std::int16_t>(b.top + (o.margin_rows == 0 ? 1 : o.margin_rows));
+    std::int16_t centre = line_centre(b);
     for (std::int16_t l = 0; l < text_count; ++l) {
+        std::int16_t row = line_row(b, l);
         scr_paint(row, static_cast<std::int16_t>(b.left + 1), row,
                   static_cast<std::int16_t>(b.right - 1), make_attr(o.line_colors[l], o.back_color));
         std::int16_t first = static_cast<std::int16_t>(centre - line_len[l] / 2);
@@ -75,6 +85,5 @@ void draw_box(const BoxRect& b) {
                              make_attr(o.enhanced_color, o.back_color));
         }
         scr_center(row, centre, line_text[l]);
-        row = static_cast<std::int16_t>(row + 1 + o.double_spacing);
     }
 }

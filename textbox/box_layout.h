@@ -10,6 +10,11 @@ struct BoxRect {
 // Settles the top row and left column (centring, then the edge rules) for
 // the accepted lines and returns the box's rectangle.
 BoxRect place_box();
+// The row of text line l (from 0) in the box; l = text_count is the row
+// after the last, where a gauge's bar stands.
+std::int16_t line_row(const BoxRect& box, std::int16_t l);
+// The column on which the texts are centred.
+std::int16_t line_centre(const BoxRect& box);
 // Clears and frames the rectangle, adds the shadow, paints each line's
 // colour and its highlights, then writes the texts.
 void draw_box(const BoxRect& box);

@@ -9,6 +9,7 @@
 #include "../screen/text.h"
 #include "box.h"
 #include "box_layout.h"
+#include "gauge.h"
 #include "help.h"
 #include "markers_query.h"
 #include "switches.h"
@@ -24,6 +25,7 @@ std::int16_t saved_row;
 std::int16_t saved_col;
 const char* wait_switch;
 const char* default_switch;
+const char* gauge_switch;
 
 namespace {
 
@@ -41,6 +43,7 @@ constexpr BoxOptions BOX_DEFAULTS = {
     0,                      // query
     0,                      // wait: none
     0,                      // default_key: none
+    0,                      // gauge: none
 };
 
 // The rejected argument is appended to the prefix; what does not fit the
@@ -140,6 +143,7 @@ void reset_box_state() {
     key_list[0] = '\0';
     wait_switch = nullptr;
     default_switch = nullptr;
+    gauge_switch = nullptr;
     query_countdown = Countdown{};
     text_count = 0;
     longest = 0;
@@ -157,10 +161,12 @@ void program_main() {
     }
     read_arguments();
     check_timed_query();
+    if (box_options.gauge == 1 && !gauge_open()) report_invalid(gauge_switch);
     query_countdown.seconds = box_options.wait;
-    if (text_count > 0) {
+    if (text_count > 0 || box_options.gauge == 1) {
         BoxRect box = place_box();
         draw_box(box);
+        if (box_options.gauge == 1) run_gauge(box);
         set_query_countdown(box);
     }
     plat_exit(close_box());

@@ -3,6 +3,7 @@
 #include "../screen/cells.h"
 #include "../screen/cursor_keys.h"
 #include "../screen/window.h"
+#include "version.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ const HelpLine lines[] = {
     {19, 3, "Screen:  /k#[ ] Clear screen with color (0-7) [char]"},
     {20, 4, "Other:  /r# Row (1-23)  /c# Column (1-80)  /p# Pause  /a Alert  /q... Query"},
     {21, 12, "/h# Here + #  /e# Enhanced text"},
+    // The timed query's switches, added later, where row 21 has room.
+    {21, 45, "/w# Timer (1-9999)  /dX Default key"},
+    {19, 60, "/m Gauge from input"},
     {22, CENTRED, "Defaults: Yellow double line border on a centered blue box with"},
     {23, CENTRED, "white single-spaced text. No Clear Screen or Shadow."},
     {24, CENTRED, "(/fYEL /bblu /gWHI /l2)"},
@@ -56,6 +60,6 @@ void show_help() {
     scr_paint(15, 5, 15, 78, 0x08);
     scr_center(12, 40,
                "ZT [options] \"text1\" [options] [\"text2\"] [options] [\"text3\"] [options]");
-    scr_puts(15, 72, "v 3.7");
+    scr_puts(15, 72, "v " ZT_VERSION);
     kbd_getkey();
 }

@@ -79,6 +79,7 @@ std::int16_t query_key() {
 void pause_tenths(std::int16_t n) {
     std::uint32_t target = static_cast<std::uint32_t>(n) * 100;
     std::uint32_t start = plat_clock_ms();
+    // Each read of the clock naps on the hosts (see platform.h).
     while (plat_clock_ms() - start <= target) {
     }
 }

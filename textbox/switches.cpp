@@ -122,6 +122,12 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         o.wait = v;
         wait_switch = argument;
         break;
+    case 'M':
+        // The gauge: no value; its input is looked for once every argument is read.
+        if (text[0] != '\0') return INVALID;
+        o.gauge = 1;
+        gauge_switch = argument;
+        break;
     case 'D':
         // One key; whether the query has it is known after the last switch.
         if (text[0] == '\0' || text[1] != '\0') return INVALID;

@@ -17,4 +17,4 @@ choice=$?
 "$B/zt" /q~YN /a /r18 "One key out of a list: Yes or No?" "~Y, ~N, or Esc"
 answer=$?
 "$B/zt" /bred /fyel /r5 "zt ended with exit status $answer" "(1 for Y, 2 for N, 0 for Esc)" /p30
-echo "That was korven and zt; 'man ./man/korven.1' and 'man ./man/zt.1' tell the rest."
+echo "That was korven and zt; 'man $B/man/korven.1' and 'man $B/man/zt.1' tell the rest."

@@ -25,6 +25,9 @@ mtools
 g++-mingw-w64-x86-64
 wine
 wine64
+linux-image-amd64
+busybox-static
+cpio
 "
 
 # `make bench` also measures against these.

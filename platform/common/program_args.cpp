@@ -12,10 +12,10 @@ namespace {
 std::vector<std::string> args;  // after the program name
 }  // namespace
 
-bool print_info_option(const char* arg) {
+bool print_info_option(const char* arg, const char* usage, const char* version) {
     bool help = std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
-    const char* text = help                                 ? program_style.help_text
-                       : std::strcmp(arg, "--version") == 0 ? program_style.version_text
+    const char* text = help                                 ? usage
+                       : std::strcmp(arg, "--version") == 0 ? version
                                                             : nullptr;
     if (text != nullptr) std::fputs(text, stdout);
     return text != nullptr;

@@ -4,9 +4,11 @@
 
 #include <string>
 
-// With arg the only argument: prints the help or the version to standard
-// output and gives true when arg asks for one of them.
-bool print_info_option(const char* arg);
+// With arg the only argument: prints usage (for --help or -h) or version
+// (for --version) to standard output and gives true when arg asks for one
+// of them. The entry passes the program's own texts (platform.h), so that
+// the link takes them from the program's library.
+bool print_info_option(const char* arg, const char* usage, const char* version);
 
 // Keeps the next argument. With utf8, a text argument (from the program
 // style's text_arguments_from on) is converted from UTF-8 to code page 437.

@@ -1,5 +1,6 @@
 // What sets the two programs apart on a terminal or a Windows console.
 // Each executable links one definition: korven_style.cpp or zt_style.cpp.
+// Their --help and --version texts are the programs' own (platform.h).
 #pragma once
 
 struct ProgramStyle {
@@ -16,8 +17,6 @@ struct ProgramStyle {
     // to show or to compare with a file's text, not file names: on a UTF-8
     // terminal or a console they reach the program in code page 437.
     int text_arguments_from;
-    const char* help_text;     // --help
-    const char* version_text;  // --version
 };
 
 extern const ProgramStyle program_style;

@@ -3,6 +3,7 @@
 // the command-line splitter, the day count), which the host tests also build.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- BIOS and DOS calls (interrupts.s) -------------------------------------
@@ -12,6 +13,13 @@ struct Registers {
     std::uint16_t ax, bx, cx, dx, si, di;
     std::uint16_t flags;  // as the interrupt returned them
 };
+
+// interrupts.s reads and writes the record at these fixed offsets.
+static_assert(offsetof(Registers, ax) == 0 && offsetof(Registers, bx) == 2 &&
+                  offsetof(Registers, cx) == 4 && offsetof(Registers, dx) == 6 &&
+                  offsetof(Registers, si) == 8 && offsetof(Registers, di) == 10 &&
+                  offsetof(Registers, flags) == 12 && sizeof(Registers) == 14,
+              "interrupts.s no longer matches struct Registers");
 
 constexpr std::uint16_t FLAG_CARRY = 0x0001;
 constexpr std::uint16_t FLAG_ZERO = 0x0040;
@@ -65,7 +73,7 @@ constexpr std::uint16_t COMMAND_TAIL_BYTES = 127;
 std::int16_t split_command_line(const char* tail, std::uint16_t length, char* text,
                                 char** args, std::int16_t max_args);
 
-// ---- Clock (clock.cpp) -----------------------------------------------------
+// ---- Calendar (calendar.cpp) -----------------------------------------------
 
 // Days from 1 January 1980 (the first day DOS knows) to the given date.
 std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);

@@ -50,7 +50,9 @@ set(DOS_RUNTIME_SOURCES
 find_program(DOS_AS as REQUIRED)
 find_program(DOS_OBJCOPY objcopy REQUIRED)
 
-# The start-up and the interrupt calls, in assembly.
+# The start-up and the interrupt calls, in assembly for GNU as: their
+# objects join GCC's in the ELF link (the DOS test tools, flat .COM files,
+# are nasm's: tests/e2e).
 set(DOS_ASM_NAMES start interrupts)
 set(DOS_ASM_OBJECTS)
 foreach(name ${DOS_ASM_NAMES})

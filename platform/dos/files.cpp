@@ -45,6 +45,24 @@ void plat_file_close(std::int16_t handle) {
     dos_call(call_registers(0x3E00, static_cast<std::uint16_t>(handle)));
 }
 
+// Standard input as it was given, when that was not the console: start.s
+// keeps a copy of handle 0 there before it makes handle 0 the console.
+// 0: none.
+extern "C" {
+std::uint16_t dos_stdin_copy;
+}
+
+// Only a file counts, as for plat_file_open: a device such as NUL or AUX
+// holds no menu.
+std::int16_t plat_file_stdin() {
+    std::int16_t handle = static_cast<std::int16_t>(dos_stdin_copy);
+    if (handle == 0) return -1;
+    dos_stdin_copy = 0;
+    if (!is_device(handle)) return handle;
+    plat_file_close(handle);
+    return -1;
+}
+
 char plat_path_list_separator() { return ';'; }
 char plat_dir_separator() { return '\\'; }
 bool plat_names_fold_case() { return true; }

@@ -1,4 +1,4 @@
-// The program's start (dos_main, called by start.S), its arguments and
+// The program's start (dos_main, called by start.s), its arguments and
 // environment, standard output, the heap and the exit.
 #include "../platform.h"
 #include "dos_internal.h"

@@ -51,6 +51,11 @@ _start:
         notw    %dx
         testb   $0x81, %dl
         jz      1f
+        movb    $0x45, %ah          # a copy of handle 0 (BX), through which
+        int     $0x21               # the program can still read standard
+        jc      2f                  # input as it was given
+        movw    %ax, dos_stdin_copy
+2:
         movw    $0x3D00, %ax        # open CON for reading
         movw    $console_name, %dx
         int     $0x21

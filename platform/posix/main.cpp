@@ -11,7 +11,7 @@
 #include "terminal_session.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && print_info_option(argv[1])) return 0;
+    if (argc == 2 && print_info_option(argv[1], program_usage_text, program_version_text)) return 0;
     // A dumb terminal moves no cursor and shows no colour: it is no screen
     // to draw on, and gets the same end as no terminal at all.
     const char* term = std::getenv("TERM");

@@ -23,23 +23,18 @@ namespace {
 // program: a script that stops reading (or closes the output) ends
 // nothing here, so the signal such a write raises is taken back. One sent
 // from outside still restores the terminal and ends the program.
-void write_fd(int fd, const char* text, std::size_t length) {
+void write_stdout(const char* text, std::size_t length) {
     sigset_t pipe_only, old, pending;
     sigemptyset(&pipe_only);
     sigaddset(&pipe_only, SIGPIPE);
     sigprocmask(SIG_BLOCK, &pipe_only, &old);
     sigpending(&pending);
     bool sent_before = sigismember(&pending, SIGPIPE) == 1;
-    while (length > 0) {
-        ssize_t n = write(fd, text, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EPIPE && !sent_before) {
-            timespec no_wait = {0, 0};
-            sigtimedwait(&pipe_only, nullptr, &no_wait);
-        }
-        if (n <= 0) break;
-        text += n;
-        length -= static_cast<std::size_t>(n);
+    write_all(STDOUT_FILENO, text, length);
+    sigpending(&pending);
+    if (!sent_before && sigismember(&pending, SIGPIPE) == 1) {
+        timespec no_wait = {0, 0};
+        sigtimedwait(&pipe_only, nullptr, &no_wait);
     }
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
@@ -86,12 +81,12 @@ std::uint32_t plat_clock_ms() {
 void plat_write_stdout(const char* text, std::uint16_t length) {
     session_present();  // what was drawn before shows before a beep
     if (!isatty(STDOUT_FILENO)) {
-        write_fd(STDOUT_FILENO, text, length);
+        write_stdout(text, length);
         return;
     }
     for (std::uint16_t i = 0; i < length; ++i) {
         if (text[i] == '\a')
-            write_fd(STDOUT_FILENO, text + i, 1);
+            write_stdout(text + i, 1);
         else
             session_after_exit(text[i]);
     }
@@ -123,6 +118,24 @@ std::int16_t plat_file_open(const char* path) {
     return static_cast<std::int16_t>(fd);
 }
 namespace {
+int stdin_copy = -1;
+}  // namespace
+
+// A copy of standard input when it is a file or a pipe: the keys come
+// from the terminal (/dev/tty) all the same.
+std::int16_t plat_file_stdin() {
+    struct stat st;
+    if (fstat(STDIN_FILENO, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) return -1;
+    int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (fd < 0 || fd > 32767) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    stdin_copy = fd;
+    return static_cast<std::int16_t>(fd);
+}
+
+namespace {
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     for (;;) {
@@ -140,10 +153,18 @@ std::map<std::int16_t, FileText> file_texts;
 // as it would on DOS; bytes that are not UTF-8 pass as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
-    if (!session_utf8()) return read_raw(handle, to, bytes);
-    return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
+    bool waits = handle == stdin_copy;
+    if (waits) {
+        session_present();
+        tty_signal_keys(true);
+    }
+    std::int16_t n = session_utf8() ? file_text_read(file_texts[handle], read_raw, handle, to, bytes)
+                                    : read_raw(handle, to, bytes);
+    if (waits) tty_signal_keys(false);
+    return n;
 }
 void plat_file_close(std::int16_t handle) {
+    if (handle == stdin_copy) stdin_copy = -1;
     file_texts.erase(handle);
     close(handle);
 }

@@ -12,6 +12,7 @@
 #include "../common/canvas_place.h"
 #include "../common/program_style.h"
 #include "../platform.h"
+#include "console_screen.h"
 #include "input_stream.h"
 #include "key_decoder.h"
 #include "tty.h"
@@ -71,11 +72,20 @@ std::string restore_bytes(bool show_cursor = true) {
     return show_cursor ? s + "\x1b[?25h" : s;
 }
 
+// The cursor to where it stood when the console's screen was saved.
+std::string console_cursor_bytes() {
+    int row, col;
+    console_screen_cursor(&row, &col);
+    return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
 // What a signal that ends or stops the program writes: the terminal as it
 // was, and on the normal screen the cursor back at its start, where the
-// shell goes on writing.
+// shell goes on writing. The handler puts a saved console screen back
+// after these bytes.
 std::string signal_restore_bytes() {
     std::string s = restore_bytes(false);
+    if (on_alternate && console_screen_saved()) s += console_cursor_bytes();
     if (!program_style.alternate_screen) {
         if (start_saved)
             s += "\x1b" "8";  // restore cursor
@@ -127,12 +137,27 @@ bool locale_is_utf8() {
 // Leaving the alternate screen gives back the main screen as it was, so
 // what was drawn on the alternate one need not be taken away first. The
 // Linux console has no alternate screen (its TERM has no such capability):
-// there the cells under the windows are drawn again before the exit.
+// there the screen saved from the console's vcsa device goes back, or,
+// where none could be saved, the cells under the windows are drawn again
+// before the exit.
 bool leaving_restores_screen() {
     const char* term = std::getenv("TERM");
     bool linux_console = term != nullptr && std::strncmp(term, "linux", 5) == 0 &&
                          (term[5] == '\0' || term[5] == '-');
-    return on_alternate && !linux_console;
+    return on_alternate && (!linux_console || console_screen_saved());
+}
+
+// On a console whose screen was saved at the switch to the alternate
+// screen: the cells back, after what out holds (which goes out first), and
+// the cursor where it stood then. False, with out untouched, elsewhere.
+bool put_console_back(std::string& out) {
+    if (!console_screen_saved()) return false;
+    out += console_cursor_bytes();
+    tty_write(out);
+    out.clear();
+    console_screen_put_back();
+    console_screen_release();
+    return true;
 }
 
 bool colorterm_is_truecolor() {
@@ -141,9 +166,12 @@ bool colorterm_is_truecolor() {
 }
 
 // The alternate screen, cleared to black; the whole canvas is drawn on it.
+// A Linux console, which has none, keeps its screen in the program instead
+// where its vcsa device lets it.
 void show_alternate(std::string& out) {
     out += ENTER_ALTERNATE;
     on_alternate = true;
+    console_screen_save(tty_console(), view.rows, view.cols);
     view.attr = -1;
     view.cursor_row = view.cursor_col = -1;
     render_clear(view, out);
@@ -322,7 +350,7 @@ void write_frame(std::string& out) {
         render_clear(view, out);
     }
     render_changes(view, canvas.cells, out);
-    put_cursor((canvas.cursor_start & 0x20) == 0, out);
+    put_cursor((canvas.cursor_start & CURSOR_OFF) == 0, out);
 }
 
 void redraw_after_resize() {
@@ -384,7 +412,7 @@ bool session_start() {
         show_alternate(out);
         out += "\x1b[?25l";
         view.cursor_visible = false;
-        canvas.cursor_start = 0x20;
+        canvas.cursor_start = CURSOR_OFF;
         canvas.cursor_end = 0;
     } else {
         // Without an answer the terminal's cursor may be anywhere: the
@@ -495,12 +523,16 @@ void session_end(int code) {
             // Back to the normal screen as it was left, at the size and
             // with the cursor visibility of now.
             out += LEAVE_ALTERNATE;
+            bool console_back = put_console_back(out);
             on_alternate = false;
             bool visible = view.cursor_visible;
             int rows = view.rows, cols = view.cols;
             view = normal_view;
             view.attr = -1;
             view.cursor_visible = visible;
+            // The console's cursor is where the saved screen had it, which
+            // need not be where the normal screen's view left it.
+            if (console_back) view.cursor_row = view.cursor_col = -1;
             if (rows != view.rows || cols != view.cols) {
                 place_canvas();
                 view.cursor_row = view.cursor_col = -1;
@@ -518,6 +550,7 @@ void session_end(int code) {
         write_frame(out);
     }
     out += restore_bytes(!view.cursor_visible);
+    put_console_back(out);
     tty_set_restore("");
     tty_write(out);
     tty_close();

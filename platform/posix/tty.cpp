@@ -7,8 +7,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console_screen.h"
 
 namespace {
 
@@ -35,16 +38,6 @@ const int fatal_signals[] = {
 #endif
 };
 
-void write_all(int fd, const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
 // The terminal is this program's to change only while its process group
 // is the terminal's foreground one (not under timeout, not after bg): a
 // background group that sets the mode is stopped instead (SIGTTOU).
@@ -56,6 +49,7 @@ void on_fatal_signal(int sig) {
     int saved_errno = errno;
     if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
+        console_screen_put_back();
         tcsetattr(tty_fd, TCSANOW, &saved_mode);
     }
     raise(sig);
@@ -95,6 +89,7 @@ void on_stop(int sig) {
     int saved_errno = errno;
     if (owns_terminal()) {
         write_all(tty_fd, restore_bytes, restore_length);
+        console_screen_put_back();
         tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
     }
     signal(sig, SIG_DFL);
@@ -161,6 +156,16 @@ termios raw_mode(termios mode) {
 
 }  // namespace
 
+void write_all(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
 bool tty_open() {
     int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -193,6 +198,15 @@ void tty_close() {
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
+void tty_signal_keys(bool on) {
+    if (tty_fd < 0) return;
+    if (on)
+        raw_settings.c_lflag |= ISIG;
+    else
+        raw_settings.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    tcsetattr(tty_fd, TCSANOW, &raw_settings);
+}
+
 void tty_set_restore(const std::string& bytes) {
     // Blocked signals while the buffer changes, so the handler never sees
     // half of it.
@@ -215,6 +229,14 @@ bool tty_size(int* rows, int* cols) {
     *rows = ws.ws_row;
     *cols = ws.ws_col;
     return true;
+}
+
+int tty_console() {
+    // The device behind /dev/tty: a virtual console is major 4, minors 1-63.
+    unsigned device = 0;
+    if (tty_fd < 0 || ioctl(tty_fd, TIOCGDEV, &device) != 0) return 0;
+    dev_t d = device;
+    return major(d) == 4 && minor(d) >= 1 && minor(d) <= 63 ? static_cast<int>(minor(d)) : 0;
 }
 
 namespace {

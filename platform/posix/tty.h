@@ -1,8 +1,9 @@
 // The controlling terminal: raw mode and its undoing, its size, waiting
 // for a byte or a resize, and the bytes that put the display back, which
-// a fatal signal writes too.
+// a fatal signal writes too; the write loop of the POSIX backend.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,13 +19,28 @@ bool tty_open();
 void tty_close();
 
 // The bytes that undo this program's changes to the display (screen,
-// cursor, colours); written by tty_close and by the fatal-signal handler.
+// cursor, colours); written by tty_close, and by the fatal-signal and
+// stop handlers, which then also put a saved console screen back
+// (console_screen.h).
 void tty_set_restore(const std::string& bytes);
 
 void tty_write(const std::string& bytes);
 
+// Writes all length bytes to fd, again after an interrupted or partial
+// write; stops at an error. Safe in a signal handler.
+void write_all(int fd, const char* bytes, std::size_t length);
+
+// The terminal's signal keys (Ctrl-C, Ctrl-Z, Ctrl-\) on or off again:
+// on while the program waits on standard input rather than on keys, so
+// that the user can still interrupt the whole pipeline.
+void tty_signal_keys(bool on);
+
 // The terminal's size; false when it does not tell.
 bool tty_size(int* rows, int* cols);
+
+// The number N of the virtual console /dev/ttyN that the terminal is
+// (Linux), or 0 for any other terminal (a pseudo terminal, a serial line).
+int tty_console();
 
 enum class TtyEvent { BYTE, RESIZE, CONTINUED, TIMEOUT, HANGUP };
 

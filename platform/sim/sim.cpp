@@ -264,6 +264,7 @@ struct SimFile {
     std::string data;
     std::size_t at = 0;
     bool open = false;
+    bool by_lines = false;   // standard input: a line a read
 };
 std::vector<SimFile> open_files;
 }  // namespace
@@ -275,10 +276,20 @@ std::int16_t plat_file_open(const char* path) {
     open_files.push_back({it->second, 0, true});
     return static_cast<std::int16_t>(open_files.size() - 1);
 }
+std::int16_t plat_file_stdin() {
+    if (!sim.stdin_redirected) return -1;
+    open_files.push_back({sim.stdin_text, 0, true, true});
+    return static_cast<std::int16_t>(open_files.size() - 1);
+}
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     SimFile& f = open_files.at(handle);
     if (!f.open) throw std::logic_error("read of a closed file");
     std::size_t n = std::min<std::size_t>(bytes, f.data.size() - f.at);
+    if (f.by_lines) {
+        sim.stdin_screens.push_back(sim_screen());
+        std::size_t end = f.data.find('\n', f.at);
+        if (end != std::string::npos) n = std::min(n, end + 1 - f.at);
+    }
     std::memcpy(to, f.data.data() + f.at, n);
     f.at += n;
     return static_cast<std::int16_t>(n);
@@ -312,7 +323,7 @@ void sim_type(const std::string& text) {
     for (unsigned char c : text) sim.keys.push_back(c);
 }
 
-SimResult sim_run(void (*entry)()) {
+SimResult sim_run(const std::function<void()>& entry) {
     SimResult result;
     try {
         entry();

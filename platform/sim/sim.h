@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -80,6 +81,11 @@ struct SimMachine {
     std::vector<std::string> args;
     std::map<std::string, std::string> env;
     std::map<std::string, std::string> files;   // path -> contents
+    bool stdin_redirected = false;              // standard input is stdin_text, not the keyboard
+    std::string stdin_text;
+    // Each read of standard input gives at most one line, as a writer
+    // that sends a line at a time; the screen as each read starts.
+    std::vector<std::string> stdin_screens;
     std::vector<std::string> opened;            // every path tried, in order
     char path_sep = ';';
     char dir_sep = '\\';
@@ -125,8 +131,10 @@ struct SimResult {
     bool out_of_keys = false;   // stopped waiting for a key
 };
 
-// Runs entry until it exits or waits for a key that is not queued.
-SimResult sim_run(void (*entry)());
+// Runs entry until it exits or waits for a key that is not queued. Entry
+// may be a lambda that keeps what the test needs (its arguments, where
+// the results go).
+SimResult sim_run(const std::function<void()>& entry);
 // Sets the argument vector and runs the program's entry.
 SimResult sim_run_program(const std::vector<std::string>& args);
 

@@ -12,6 +12,7 @@
 #include "../common/error_line.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
+#include "../platform.h"
 #include "console_keys.h"
 #include "console_mouse.h"
 
@@ -209,7 +210,7 @@ COORD cursor_target() {
 // own cursor, another one its share of the cell's eight lines.
 CONSOLE_CURSOR_INFO cursor_info_of_shape() {
     CONSOLE_CURSOR_INFO info = cursor_info_at_start;
-    info.bVisible = (canvas.cursor_start & 0x20) == 0;
+    info.bVisible = (canvas.cursor_start & CURSOR_OFF) == 0;
     if (canvas.cursor_start == START_SHAPE_START && canvas.cursor_end == START_SHAPE_END) return info;
     int lines = canvas.cursor_end - (canvas.cursor_start & 0x1F) + 1;
     if (lines < 1 || lines > 8) lines = 8;

@@ -10,7 +10,9 @@
 #include "windows_text.h"
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc == 2 && print_info_option(narrow(argv[1]).c_str())) return 0;
+    if (argc == 2 &&
+        print_info_option(narrow(argv[1]).c_str(), program_usage_text, program_version_text))
+        return 0;
     if (!session_start()) {
         std::fputs(program_style.name, stderr);
         std::fputs(": no console to draw on\n", stderr);

@@ -80,13 +80,16 @@ namespace {
 struct OpenFile {
     HANDLE handle = INVALID_HANDLE_VALUE;
     FileText text;
+    bool may_wait = false;   // a pipe: its writer may still be at work
 };
 constexpr int OPEN_FILES = 8;
 OpenFile files[OPEN_FILES];
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     DWORD n = 0;
-    if (!ReadFile(files[handle].handle, to, bytes, &n, nullptr)) return -1;
+    // A pipe whose writer has gone ends like a file.
+    if (!ReadFile(files[handle].handle, to, bytes, &n, nullptr))
+        return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
     return static_cast<std::int16_t>(n);
 }
 
@@ -100,6 +103,20 @@ void skip_byte_order_mark(HANDLE h) {
     SetFilePointer(h, 0, nullptr, FILE_BEGIN);
 }
 
+// The file in the first free slot; -1, and closed, when none is free.
+std::int16_t take_slot(HANDLE h) {
+    int slot = 0;
+    while (slot < OPEN_FILES && files[slot].handle != INVALID_HANDLE_VALUE) ++slot;
+    if (slot == OPEN_FILES) {
+        CloseHandle(h);
+        return -1;
+    }
+    files[slot].handle = h;
+    files[slot].text = FileText();
+    files[slot].may_wait = GetFileType(h) == FILE_TYPE_PIPE;
+    return static_cast<std::int16_t>(slot);
+}
+
 }  // namespace
 
 // Only a file on a disk is a file here: a device (NUL, CON, a pipe) is
@@ -110,9 +127,7 @@ std::int16_t plat_file_open(const char* path) {
     std::string unquoted;
     for (const char* p = path; *p != '\0'; ++p)
         if (*p != '"') unquoted += *p;
-    int slot = 0;
-    while (slot < OPEN_FILES && files[slot].handle != INVALID_HANDLE_VALUE) ++slot;
-    if (slot == OPEN_FILES || unquoted.empty()) return -1;
+    if (unquoted.empty()) return -1;
     HANDLE h = CreateFileW(widen(unquoted.c_str()).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -122,13 +137,26 @@ std::int16_t plat_file_open(const char* path) {
         return -1;
     }
     skip_byte_order_mark(h);
-    files[slot].handle = h;
-    files[slot].text = FileText();
-    return static_cast<std::int16_t>(slot);
+    return take_slot(h);
+}
+// Standard input as a pipe (`type menu.txt | korven -`) or a redirected
+// file; keys come from CONIN$ all the same.
+std::int16_t plat_file_stdin() {
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    if (in == INVALID_HANDLE_VALUE || in == nullptr) return -1;
+    DWORD type = GetFileType(in);
+    if (type != FILE_TYPE_DISK && type != FILE_TYPE_PIPE) return -1;
+    HANDLE h;
+    if (!DuplicateHandle(GetCurrentProcess(), in, GetCurrentProcess(), &h, 0, FALSE,
+                         DUPLICATE_SAME_ACCESS))
+        return -1;
+    if (type == FILE_TYPE_DISK) skip_byte_order_mark(h);
+    return take_slot(h);
 }
 // A file's text reaches the program in code page 437: UTF-8 converted,
 // other bytes (a file written on DOS) as they are.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
+    if (files[handle].may_wait) session_present();
     return file_text_read(files[handle].text, read_raw, handle, to, bytes);
 }
 void plat_file_close(std::int16_t handle) {

@@ -5,15 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-const char* const MAIN_MENU =
-    ":menu\r\n"
-    "title,Main\r\n"
-    "option,Edit\r\n"
-    "option,Print\r\n"
-    "option,Send\r\n"
-    "option,Quit\r\n"
-    ":end_menu\r\n";
-
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

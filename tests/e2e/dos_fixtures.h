@@ -4,10 +4,8 @@
 
 #include <string>
 
+#include "../menu_files.h"
 #include "dos_screen.h"
-
-// Title "Main" and four options: Edit, Print, Send, Quit (hotkeys e p s q).
-extern const char* const MAIN_MENU;
 
 // The contents of a file in examples/, "" when it is not there.
 std::string example_file(const std::string& name);

@@ -3,7 +3,8 @@
 //
 // Input: a machine byte (see start_machine), a start byte (bits 0-1: the
 // arguments: file; file and menu name; file, name and one more; none;
-// bit 2: the file lies in a PATH directory; bit 3: POSIX separators), a
+// bit 2: the file lies in a PATH directory; bit 3: POSIX separators;
+// bit 4: the file comes through standard input, named "-"), a
 // key count and that many key bytes, the menu name up to a line break
 // when one is given, then the menu file itself.
 #include <string>
@@ -71,10 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim.keys.push_back(KEY_ENTER);  // or takes the bar's option
 
     std::vector<std::string> args;
-    if (form != ARGS_NONE) args.push_back("m");
+    bool piped = start & 16;
+    if (form != ARGS_NONE) args.push_back(piped ? "-" : "m");
     if (form == ARGS_NAME || form == ARGS_EXTRA) args.push_back(take_line(in, 24));
     if (form == ARGS_EXTRA) args.push_back("extra");
     place_file(start, in.rest());
+    sim.stdin_redirected = piped;
+    sim.stdin_text = in.rest();
 
     SimResult r = sim_run_program(args);
     expect_video_only();

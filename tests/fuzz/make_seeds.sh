@@ -8,7 +8,7 @@ out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
 mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
-    "$out/term_view_fuzz"
+    "$out/term_view_fuzz" "$out/console_input_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
     cat > "$(mktemp "$out/$1/seed-XXXXXX")"
@@ -35,6 +35,8 @@ done < "$here/seeds/zt_args.txt"
 printf '\000\001x' | seed zt_fuzz   # the help screen
 # A query answered after a split wheel report in the older form and Y.
 printf '\000\301\300\005\015\050\002\144Y/qYN\000Go on?' | seed zt_fuzz
+# A gauge fed numbers, a text, junk and a Ctrl-Z.
+printf '\000\000Copying\000/m\000<10\r\n50\nAll done\n101\n\032 90\n' | seed zt_fuzz
 
 # The key decoder: a flags byte (1: UTF-8), then what a terminal sends.
 for keys in '\033[A\033[B\033OD' '\033[1;5C\033[3~' '\033OP\033[[A\033[15~' \
@@ -82,3 +84,22 @@ all() {
 { bytes 7 0 0 0; all; } | seed term_view_fuzz
 { bytes 4 0 0 0; all; } | seed term_view_fuzz
 { bytes 1 2 0 0; all; bytes 6 5 0 0; bytes 7; } | seed term_view_fuzz   # then a resize and a stop
+
+# Console input records, 18 bytes each (see console_input_fuzz.cpp), in
+# decimal bytes: a type, then the event.
+key() {  # key VIRTUAL-KEY SCAN CHARACTER STATE: pressed once
+    bytes 1 0  1 0 0 0  1 0  "$1" 0  "$2" 0  "$3" 0  "$4" 0 0 0
+}
+mouse() {  # mouse COLUMN ROW BUTTONS FLAGS (each below 256)
+    bytes 2 0  "$1" 0  "$2" 0  "$3" 0 0 0  0 0 0 0  "$4" 0 0 0
+}
+other() {  # other TYPE: a record of that type, all zero
+    bytes "$1" 0  0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0
+}
+size() {  # size COLUMNS ROWS: a buffer size record
+    bytes 4 0  "$1" 0  "$2" 0  0 0 0 0  0 0 0 0  0 0 0 0
+}
+{ key 65 30 97 0; key 38 72 0 0; key 27 1 0 0; key 9 15 9 16; key 112 59 0 0
+  key 65 30 97 2; key 130 0 233 0; } | seed console_input_fuzz    # a, Up, Esc, Shift-Tab, F1, Alt-a, é
+{ size 10 3; mouse 20 5 1 0; mouse 20 5 0 0; mouse 20 5 1 2; mouse 0 0 0 4; } | seed console_input_fuzz
+{ other 16; other 8; key 13 28 13 0; mouse 79 24 1 0; other 4; } | seed console_input_fuzz

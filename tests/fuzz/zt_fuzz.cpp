@@ -3,7 +3,9 @@
 //
 // Input: a machine byte (see start_machine), a key count and that many
 // key bytes, then the arguments, each ended by a NUL byte (the last one
-// may lack it). No bytes left: no arguments, the help screen.
+// may lack it). No bytes left: no arguments, the help screen. An argument
+// that begins with "<" is standard input instead (what a gauge reads), as
+// a shell's redirection would give it.
 #include <string>
 #include <vector>
 
@@ -20,7 +22,13 @@ std::vector<std::string> split_args(const std::string& bytes) {
     while (from < bytes.size() && args.size() < MOST_ARGS) {
         std::size_t nul = bytes.find('\0', from);
         if (nul == std::string::npos) nul = bytes.size();
-        args.push_back(bytes.substr(from, nul - from));
+        std::string arg = bytes.substr(from, nul - from);
+        if (!arg.empty() && arg[0] == '<') {
+            sim.stdin_redirected = true;
+            sim.stdin_text = arg.substr(1);
+        } else {
+            args.push_back(arg);
+        }
         from = nul + 1;
     }
     return args;
@@ -52,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     queue_keys(in, in.next());
     reset_box_state();
 
-    SimResult r = sim_run_program(split_args(in.rest()));
+    std::vector<std::string> args = split_args(in.rest());
+    SimResult r = sim_run_program(args);
     expect_video_only();
     if (r.exited && !out_of_memory_stop(r)) expect_clean_exit(r);
     return 0;

@@ -1,17 +1,9 @@
+#include "../menu_files.h"
 #include "menu_fixture.h"
 
 namespace {
 
 using DriverTest = MenuTest;
-
-const char* const MAIN_MENU =
-    ":menu\r\n"
-    "title,Main\r\n"
-    "option,Edit\r\n"
-    "option,Print\r\n"
-    "option,Send\r\n"
-    "option,Quit\r\n"
-    ":end_menu\r\n";
 
 TEST_F(DriverTest, EachChoiceEndsWithItsNumber) {
     struct Case {
@@ -299,3 +291,26 @@ TEST_F(DriverTest, MonochromeDisplayGetsReverseBarAndBrightHotkeys) {
 }
 
 }  // namespace
+
+// "-" reads the menu from standard input, keys still from the keyboard; a
+// menu name still picks the block. With the keyboard as standard input
+// there is no menu to read, and no file named "-" (or "-.mnu") stands in.
+TEST_F(DriverTest, DashReadsTheMenuFromStandardInput) {
+    sim.stdin_redirected = true;
+    sim.stdin_text = ":menu\noption,Alpha\noption,Bravo\n:end_menu\n:tools\noption,Tool\n:end_tools\n";
+    EXPECT_EQ(run({"-"}, {'b'}).code, 2);
+    EXPECT_TRUE(sim.opened.empty());
+    SetUp();
+    sim.stdin_redirected = true;
+    sim.stdin_text = ":menu\noption,Alpha\n:end_menu\n:tools\noption,Tool\noption,Other\n:end_tools\n";
+    EXPECT_EQ(run({"-", "tools"}, {'o'}).code, 2);
+}
+
+TEST_F(DriverErrorTest, DashWithoutRedirectedInput) {
+    sim.files["-"] = ":menu\noption,A\n";
+    sim.files["-.mnu"] = ":menu\noption,A\n";
+    expect_error({"-"}, "Couldn't Find -");
+    sim.stdin_redirected = true;
+    sim.stdin_text = "option,A\n";
+    expect_error({"-"}, "Menu Format Error in -");
+}

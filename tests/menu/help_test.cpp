@@ -1,5 +1,10 @@
 #include "menu_fixture.h"
 
+#include <cctype>
+#include <cstring>
+
+#include "../../menu/window_settings.h"
+
 namespace {
 
 using HelpTest = MenuTest;
@@ -78,7 +83,7 @@ TEST_F(HelpTest, EachItemOpensItsWindow) {
         {{KEY_UP, KEY_UP, KEY_ENTER}, 11, 14, 66, "┤ COLOR VALUES ├", "bla - Black           red - Red    ",
          "Use all caps for bright colors.", 17},
         {{'k'}, 11, 10, 70, "┤ MENU KEYWORDS ├", "    :menu - marks beginning of menu definition ",
-         ":end_menu - marks end of definition            ", 17},
+         ":end_menu - marks end of definition            ", 19},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -91,6 +96,41 @@ TEST_F(HelpTest, EachItemOpensItsWindow) {
     }
     // The keyword lines line up: each is 47 wide, centred on column 40.
     EXPECT_EQ(sim_text(14, 17, 63), "   window - colors and other options           ");
+}
+
+// Every line kind of a menu block has its line on the Keywords page and
+// in --help; the page's frame follows its lines.
+TEST_F(HelpTest, EveryLineKindIsNamed) {
+    ASSERT_TRUE(run({}, {'k'}).out_of_keys);
+    const std::string usage = program_usage_text;
+    const char* kinds[] = {":menu", "window", "title", "option", "default", "timeout", ":end_menu"};
+    int row = 13;
+    for (const char* kind : kinds) {
+        std::string line = sim_text(row++, 17, 63);
+        EXPECT_EQ(line.substr(0, 12), std::string(9 - std::strlen(kind), ' ') + kind + " - ") << kind;
+        EXPECT_NE(usage.find(std::string("\n  ") + kind), std::string::npos) << "--help: " << kind;
+    }
+    EXPECT_EQ(sim_text(row, 11, 69), std::string(59, ' '));
+    EXPECT_EQ(sim_char(row + 1, 10), 0xC0);   // the bottom frame line
+    EXPECT_EQ(sim_char(row + 1, 70), 0xD9);
+    EXPECT_EQ(sim_attr(row + 2, 40), 0x6F);   // the help screen below it
+}
+
+// Each letter that a window line takes is named by --help.
+TEST_F(HelpTest, EveryWindowFieldIsNamed) {
+    const std::string usage = program_usage_text;
+    const std::size_t from = usage.find("\n  window,"), to = usage.find("\n  title,");
+    const std::string fields = usage.substr(from, to - from);
+    int named = 0;
+    for (char letter : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789~")) {
+        SetUp();
+        const std::string field = {letter, '1'};
+        if (parse_window_field(field.c_str()) != 0) continue;
+        ++named;
+        char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        EXPECT_TRUE(fields.find(std::string(" ") + lower + " ") != std::string::npos) << lower;
+    }
+    EXPECT_EQ(named, 13);
 }
 
 TEST_F(HelpTest, WaysOutAndBack) {

@@ -57,6 +57,8 @@ protected:
             sim.names_fold_case = kept.names_fold_case;
             sim.dir_sep = kept.dir_sep;
             sim.path_sep = kept.path_sep;
+            sim.stdin_redirected = kept.stdin_redirected;
+            sim.stdin_text = kept.stdin_text;
         };
         fresh();
         SimResult r = run(args);

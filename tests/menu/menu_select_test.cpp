@@ -89,18 +89,13 @@ void PrintTo(const MoveCase& c, std::ostream* os) {
 
 class BarMoveTest : public MenuSelectTest, public ::testing::WithParamInterface<MoveCase> {};
 
-std::int16_t move_n;
-
 TEST_P(BarMoveTest, EnterChoosesTheItemUnderTheBar) {
     const MoveCase& c = GetParam();
     window_settings.columns = static_cast<std::int16_t>(c.columns);
-    move_n = static_cast<std::int16_t>(c.n);
     for (int key : c.keys) sim_keys({key});
     sim_keys({KEY_ENTER});
-    std::int16_t result = -1;
-    static std::int16_t* out;
-    out = &result;
-    ASSERT_FALSE(sim_run([] { *out = menu_select(move_n, five, 8, 40); }).out_of_keys);
+    std::int16_t n = static_cast<std::int16_t>(c.n), result = -1;
+    ASSERT_FALSE(sim_run([&] { result = menu_select(n, five, 8, 40); }).out_of_keys);
     EXPECT_EQ(result, c.expected);
 }
 
@@ -168,8 +163,8 @@ TEST_F(MenuSelectTest, HotkeysInEitherCaseTheFirstOfTwoAlikeEnterTheCurrent) {
         SetUp();
         chosen_item = 0;
         for (int key : c.keys) sim_keys({key});
-        static std::int16_t result;
-        SimResult r = sim_run([] { result = menu_select(3, items, 8, 40); });
+        std::int16_t result = -1;
+        SimResult r = sim_run([&] { result = menu_select(3, items, 8, 40); });
         EXPECT_FALSE(r.out_of_keys);
         EXPECT_EQ(chosen_item, c.chosen) << c.keys.size();
         EXPECT_EQ(result, c.result) << c.keys.size();
@@ -183,8 +178,8 @@ TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnAreChosenByEnterOnly) {
         {"Next", 0, nullptr, nullptr},
     };
     sim_keys({0x82, 0x82 - 0x20, KEY_ENTER});
-    static std::int16_t result;
-    ASSERT_FALSE(sim_run([] { result = menu_select(2, items, 8, 40); }).out_of_keys);
+    std::int16_t result = -1;
+    ASSERT_FALSE(sim_run([&] { result = menu_select(2, items, 8, 40); }).out_of_keys);
     EXPECT_EQ(result, 0x82);
     EXPECT_TRUE(sim.keys.empty());
 }
@@ -203,8 +198,8 @@ TEST_F(MenuSelectTest, F1CallsTheItemsHelpAndTheBarStays) {
     };
     help_calls = 0;
     sim_keys({KEY_F1, KEY_DOWN, KEY_F1, KEY_F1, KEY_ENTER});
-    static std::int16_t result;
-    ASSERT_FALSE(sim_run([] { result = menu_select(2, items, 8, 40); }).out_of_keys);
+    std::int16_t result = -1;
+    ASSERT_FALSE(sim_run([&] { result = menu_select(2, items, 8, 40); }).out_of_keys);
     EXPECT_EQ(help_calls, 2);
     EXPECT_EQ(bar_attr_in_help, 0x39);
     EXPECT_EQ(result, 'T');
@@ -221,8 +216,8 @@ TEST_F(MenuSelectTest, EscAndActionsFindTheScreenAsBefore) {
     sim_pattern();
     std::string before = sim_screen();
     sim_keys({KEY_DOWN, KEY_ESC, KEY_ENTER});
-    static std::int16_t first, second;
-    ASSERT_FALSE(sim_run([] {
+    std::int16_t first = -1, second = -1;
+    ASSERT_FALSE(sim_run([&] {
                      first = menu_select(2, items, 8, 40);
                      // A second call starts again on the first item.
                      second = menu_select(2, items, 8, 40);
@@ -297,17 +292,15 @@ protected:
     }
 };
 
-std::int16_t mouse_result;
-void five_clicked() { mouse_result = five_at_8(); }
-
 // The five items in two columns, frame from row 8 to 12: Files and Print
 // on rows 9 and 10 with the bar over columns 28-39, Backup and Editor
 // over 41-52, Quit on row 11 over 35-46; the divider on column 40.
 TEST_P(MenuMouseTest, ChoosesWhatWasClicked) {
     const MouseCase& c = GetParam();
     queue(c.inputs);
-    ASSERT_FALSE(sim_run(five_clicked).out_of_keys);
-    EXPECT_EQ(mouse_result, c.expected);
+    std::int16_t result = -1;
+    ASSERT_FALSE(sim_run([&] { result = five_at_8(); }).out_of_keys);
+    EXPECT_EQ(result, c.expected);
     EXPECT_TRUE(sim.keys.empty());
     EXPECT_FALSE(sim.mouse_on);
 }
@@ -331,8 +324,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuMouseTest, ReportsOnlyWhileItWaits) {
     sim_keys({KEY_DOWN});
     sim_mouse(MOUSE_CLICK, 9, 41);
-    ASSERT_FALSE(sim_run(five_clicked).out_of_keys);
-    EXPECT_EQ(mouse_result, 'B');
+    std::int16_t result = -1;
+    ASSERT_FALSE(sim_run([&] { result = five_at_8(); }).out_of_keys);
+    EXPECT_EQ(result, 'B');
     EXPECT_EQ(sim.mouse_ons, 2);  // one wait for each input
     EXPECT_FALSE(sim.mouse_on);
 }
@@ -342,8 +336,9 @@ TEST_F(MenuMouseTest, WithoutADriverClicksReachNothing) {
     sim_mouse(MOUSE_CLICK, 9, 41);
     sim_mouse(MOUSE_WHEEL_DOWN);
     sim_keys({KEY_ENTER});
-    ASSERT_FALSE(sim_run(five_clicked).out_of_keys);
-    EXPECT_EQ(mouse_result, 'F');
+    std::int16_t result = -1;
+    ASSERT_FALSE(sim_run([&] { result = five_at_8(); }).out_of_keys);
+    EXPECT_EQ(result, 'F');
     EXPECT_EQ(sim.mouse_ons, 0);
 }
 

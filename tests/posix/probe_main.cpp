@@ -8,7 +8,9 @@
 #include "../../screen/cursor_keys.h"
 #include "../../screen/window.h"
 
-const ProgramStyle program_style = {"probe", false, 0, "probe: no help\n", "probe 0\n"};
+const ProgramStyle program_style = {"probe", false, 0};
+const char program_usage_text[] = "probe: no help\n";
+const char program_version_text[] = "probe 0\n";
 
 void program_main() {
     kbd_flush();

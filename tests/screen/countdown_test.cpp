@@ -18,17 +18,15 @@ protected:
         scr_frame(5, 10, 9, 30, 0, 0x1E);
         countdown = {0, 9, 10, 30, 0x1E, 0xCD, 0, 0, 0, 0, false};
     }
-    static Countdown countdown;
-    static std::int16_t key;
-    static SimResult run(std::int16_t seconds, const std::vector<int>& queue) {
+    Countdown countdown = {};
+    std::int16_t key = -1;
+    SimResult run(std::int16_t seconds, const std::vector<int>& queue) {
         countdown.seconds = seconds;
         for (int entry : queue) sim_keys({entry});
         key = -1;
-        return sim_run([] { key = countdown_key(&countdown); });
+        return sim_run([this] { key = countdown_key(&countdown); });
     }
 };
-Countdown CountdownTest::countdown;
-std::int16_t CountdownTest::key;
 
 const std::string WHOLE = "╚═══════════════════╝";
 
@@ -73,7 +71,7 @@ TEST_F(CountdownTest, TheFirstKeyEndsItForGood) {
     EXPECT_EQ(key, 'x');
     EXPECT_EQ(countdown.seconds, 0);
     EXPECT_EQ(sim_text(9, 10, 30), WHOLE);
-    ASSERT_FALSE(sim_run([] { key = countdown_key(&countdown); }).out_of_keys);
+    ASSERT_FALSE(sim_run([this] { key = countdown_key(&countdown); }).out_of_keys);
     EXPECT_EQ(key, 'y');
     EXPECT_EQ(sim_text(9, 10, 30), WHOLE);
 }

@@ -179,9 +179,7 @@ TEST_F(DialogTest, WidthComesFromTheLongerOfTextAndButtons) {
 
 TEST_F(DialogTest, LongMessagesAreCutToStayOnTheScreen) {
     std::string message = "Invalid Parameter!  " + std::string(150, 'x');
-    static std::string text;
-    text = message;
-    SimResult r = sim_run([] { error_box(text.c_str()); });
+    SimResult r = sim_run([&] { error_box(message.c_str()); });
     ASSERT_TRUE(r.out_of_keys);   // and nothing was written off the screen
     EXPECT_EQ(sim_char(9, 1), 0xDA);
     EXPECT_EQ(sim_char(9, 79), 0xBF);

@@ -95,6 +95,14 @@ DosResult run_in_dosbox(const DosRun& run) {
     return result;
 }
 
+DosResult run_batch(const std::vector<std::string>& batch,
+                    const std::map<std::string, std::string>& files) {
+    DosRun run;
+    run.batch = batch;
+    run.files = files;
+    return run_in_dosbox(run);
+}
+
 std::string keys_line(const std::vector<std::string>& keys, int ticks) {
     std::string line = "KEYFEED " + std::to_string(ticks);
     char hex[8];

@@ -35,6 +35,10 @@ struct DosResult {
 };
 
 DosResult run_in_dosbox(const DosRun& run);
+// The same on the default machine: RUN.BAT of the batch lines, with the
+// files in C:\.
+DosResult run_batch(const std::vector<std::string>& batch,
+                    const std::map<std::string, std::string>& files = {});
 
 // The KEYFEED line that types the keys, ticks timer ticks apart. Keys are
 // named: "Enter", "Esc", "Up", "Down", "Left", "Right", "Home", "End",

@@ -62,10 +62,8 @@ TEST(DosKorven, ArrowsAndEnterChoose) {
 // KEYFEED types q while PROBE waits, so it is in the buffer when KORVEN
 // starts; KORVEN drops it, and only the p typed later chooses.
 TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
-    DosRun run;
-    run.files["MAIN.MNU"] = MAIN_MENU;
-    run.batch = {"KEYFEED 1 0071 S 0070", "PROBE clock", "KORVEN MAIN", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"KEYFEED 1 0071 S 0070", "PROBE clock", "KORVEN MAIN", "ERRLVL > RC.TXT"},
+                            {{"MAIN.MNU", MAIN_MENU}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
@@ -73,10 +71,8 @@ TEST(DosKorven, KeysTypedBeforeTheStartAreDropped) {
 // Standard input from NUL: the menu shows and takes its key from the
 // keyboard, as when nothing is redirected.
 TEST(DosKorven, InputFromNulLeavesTheKeysToTheKeyboard) {
-    DosRun run;
-    run.files["MAIN.MNU"] = MAIN_MENU;
-    run.batch = {keys_line({"q"}), "KORVEN MAIN < NUL", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"q"}), "KORVEN MAIN < NUL", "ERRLVL > RC.TXT"},
+                            {{"MAIN.MNU", MAIN_MENU}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 4);
 }
@@ -84,19 +80,14 @@ TEST(DosKorven, InputFromNulLeavesTheKeysToTheKeyboard) {
 // KORVEN on the menu file MENU.MNU with the keys of the KEYFEED line; the
 // exit code lands in RC.TXT, a snapshot in SNAP.BIN.
 DosResult run_menu_file(const std::string& menu, const std::string& keys) {
-    DosRun run;
-    run.files["MENU.MNU"] = menu;
-    run.batch = {keys, "KORVEN MENU", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"};
-    return run_in_dosbox(run);
+    return run_batch({keys, "KORVEN MENU", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"}, {{"MENU.MNU", menu}});
 }
 
 // A menu with default and timeout lines: the bar starts on the default,
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.
 TEST(DosKorven, TheTimeoutChoosesTheDefaultOption) {
-    DosResult r = run_menu_file(
-        ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n",
-        keys_line({"S"}));
+    DosResult r = run_menu_file(TIMED_MENU, keys_line({"S"}));
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 3);
     DosScreen menu = r.screen("SNAP.BIN");
@@ -123,11 +114,9 @@ TEST(DosKorven, EnterChoosesTheOptionUnderTheBar) {
 }
 
 TEST(DosKorven, FindsTheMenuFileOnPath) {
-    DosRun run;
-    run.files["MENUS\\WORK.MNU"] = MAIN_MENU;
-    run.batch = {"SET PATH=Z:\\;C:\\MENUS\\", keys_line({"q"}), "KORVEN work",
-                 "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"SET PATH=Z:\\;C:\\MENUS\\", keys_line({"q"}), "KORVEN work",
+                             "ERRLVL > RC.TXT"},
+                            {{"MENUS\\WORK.MNU", MAIN_MENU}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 4);
 }
@@ -158,10 +147,8 @@ TEST(DosKorven, ADeviceIsNoMenuFile) {
 }
 
 TEST(DosKorven, HelpScreensWithoutArguments) {
-    DosRun run;
-    run.batch = {keys_line({"S", "k", "Enter", "x"}), "KORVEN", "ERRLVL > RC.TXT",
-                 "VDUMP > AFTER.BIN", "VDUMP S > SNAP.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"S", "k", "Enter", "x"}), "KORVEN", "ERRLVL > RC.TXT",
+                             "VDUMP > AFTER.BIN", "VDUMP S > SNAP.BIN"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
     DosScreen help = r.screen("SNAP.BIN");
@@ -177,14 +164,12 @@ TEST(DosKorven, HelpScreensWithoutArguments) {
 // The example batch file and its menu: a window line with colours and a
 // shadow, the named menus of one file, and a batch file that branches.
 TEST(DosKorven, ExampleMenusRunFromTheirBatchFile) {
-    DosRun run;
-    run.files["MAIN.BAT"] = example_file("main.bat");
-    run.files["MAIN.MNU"] = example_file("main.mnu");
-    run.files["TOOLS.MNU"] = example_file("tools.mnu");
-    run.batch = {keys_line({"S", "q", "S", "p"}), "CALL MAIN.BAT", "ERRLVL > RC1.TXT",
-                 "VDUMP S > SNAP1.BIN", "KORVEN TOOLS DISK", "ERRLVL > RC2.TXT",
-                 "VDUMP S > SNAP2.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"S", "q", "S", "p"}), "CALL MAIN.BAT", "ERRLVL > RC1.TXT",
+                             "VDUMP S > SNAP1.BIN", "KORVEN TOOLS DISK", "ERRLVL > RC2.TXT",
+                             "VDUMP S > SNAP2.BIN"},
+                            {{"MAIN.BAT", example_file("main.bat")},
+                             {"MAIN.MNU", example_file("main.mnu")},
+                             {"TOOLS.MNU", example_file("tools.mnu")}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC1.TXT"), 8);   // Quit ends the batch file's loop
     EXPECT_EQ(r.exit_code("RC2.TXT"), 3);   // p is the hotkey of option 3
@@ -215,6 +200,19 @@ TEST(DosKorven, RunsOnAHerculesCard) {
     ASSERT_TRUE(menu.valid());
     EXPECT_EQ(menu.mode(), 7);
     EXPECT_EQ(menu.text(10, 34, 46), "║   Main    ║");
+}
+
+}  // namespace
+
+namespace {
+
+// "-": the menu from a redirected file, the keys from the keyboard all the
+// same. (DOSBox's shell has no pipes; FreeDOS's are tested on FreeDOS.)
+TEST(DosKorven, DashReadsTheMenuFromStandardInput) {
+    DosResult r = run_batch({keys_line({"b"}), "KORVEN - < PIPED.TXT", "ERRLVL > RC.TXT"},
+                            {{"PIPED.TXT", ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n"}});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 2);
 }
 
 }  // namespace

@@ -10,22 +10,18 @@ namespace {
 TEST(DosRuntime, SplitsTheCommandLineByTheDosRules) {
     // Quotes are balanced as the shell counts them, or it would not see
     // the redirection.
-    DosRun run;
-    run.batch = {"PROBE args a  \"b c\"\td\\\"e\\\" \"\" x\"y z\"w > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE args a  \"b c\"\td\\\"e\\\" \"\" x\"y z\"w > OUT.TXT"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.file("OUT.TXT"), "[args]\r\n[a]\r\n[b c]\r\n[d\"e\"]\r\n[]\r\n[xy zw]\r\n");
 }
 
 TEST(DosRuntime, ReadsTheEnvironmentAndFiles) {
-    DosRun run;
-    run.files["MENUS\\F.TXT"] = "first line\r\nsecond, a longer line\r\n";
-    run.batch = {"SET PATH=C:\\MENUS;Z:\\",
-                 "PROBE env PATH > OUT.TXT",
-                 "PROBE env NOT_SET >> OUT.TXT",
-                 "PROBE file MENUS\\F.TXT >> OUT.TXT",
-                 "PROBE file NONE.TXT >> OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"SET PATH=C:\\MENUS;Z:\\",
+                             "PROBE env PATH > OUT.TXT",
+                             "PROBE env NOT_SET >> OUT.TXT",
+                             "PROBE file MENUS\\F.TXT >> OUT.TXT",
+                             "PROBE file NONE.TXT >> OUT.TXT"},
+                            {{"MENUS\\F.TXT", "first line\r\nsecond, a longer line\r\n"}});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.file("OUT.TXT"),
               "C:\\MENUS;Z:\\\r\n(unset)\r\nfirst line\r\nsecond, a longer line\r\n-1\r\n");
@@ -34,9 +30,7 @@ TEST(DosRuntime, ReadsTheEnvironmentAndFiles) {
 // Standard output ends DOS lines with CR LF, as the library's messages
 // (which end in a line feed) need.
 TEST(DosRuntime, LineFeedsGetTheirCarriageReturns) {
-    DosRun run;
-    run.batch = {"PROBE lines > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE lines > OUT.TXT"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.file("OUT.TXT"), "one\r\ntwo\r\nthree\r\n");
 }
@@ -44,9 +38,7 @@ TEST(DosRuntime, LineFeedsGetTheirCarriageReturns) {
 // The heap ends below the stack: a block too large is refused rather than
 // granted over the stack, and freed blocks are found again.
 TEST(DosRuntime, HeapFillsUpAndIsReused) {
-    DosRun run;
-    run.batch = {"PROBE heap > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE heap > OUT.TXT"});
     ASSERT_TRUE(r.finished);
     std::string out = r.file("OUT.TXT");
     int first = 0, again = 0;
@@ -61,26 +53,20 @@ TEST(DosRuntime, HeapFillsUpAndIsReused) {
 // in the text buffer; off again, the buffer is exactly as before, and
 // with no click there is no event.
 TEST(DosRuntime, MouseDriverCursorOnlyWhileOn) {
-    DosRun run;
-    run.batch = {"PROBE pattern", "PROBE mouse > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE pattern", "PROBE mouse > OUT.TXT"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.file("OUT.TXT"), "shown 1 hidden 0 no event\r\n");
 }
 
 TEST(DosRuntime, NoMouseDriverIsNoMouse) {
-    DosRun run;
-    run.batch = {"PROBE pattern", "PROBE nomouse > OUT.TXT", "PROBE mouse >> OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE pattern", "PROBE nomouse > OUT.TXT", "PROBE mouse >> OUT.TXT"});
     ASSERT_TRUE(r.finished);
     // The second run, with the vector back, finds the driver again.
     EXPECT_EQ(r.file("OUT.TXT"), "shown 0 hidden 0 no event\r\nshown 1 hidden 0 no event\r\n");
 }
 
 TEST(DosRuntime, WritesTheTextBuffer) {
-    DosRun run;
-    run.batch = {"PROBE video > OUT.TXT", "VDUMP > SCREEN.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE video > OUT.TXT", "VDUMP > SCREEN.BIN"});
     ASSERT_TRUE(r.finished);
     DosScreen s = r.screen("SCREEN.BIN");
     ASSERT_TRUE(s.valid());
@@ -94,37 +80,29 @@ TEST(DosRuntime, WritesTheTextBuffer) {
 }
 
 TEST(DosRuntime, ReadsKeysThroughTheBiosAndDos) {
-    DosRun run;
-    run.batch = {keys_line({"a", "Down", "Enter", "Up", "x"}),
-                 "PROBE keys 3 > OUT.TXT",
-                 "PROBE console 3 >> OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"a", "Down", "Enter", "Up", "x"}),
+                             "PROBE keys 3 > OUT.TXT",
+                             "PROBE console 3 >> OUT.TXT"});
     ASSERT_TRUE(r.finished);
     // Through DOS a key without a character comes as 0 and its scan code.
     EXPECT_EQ(r.file("OUT.TXT"), "0061 5000 1C0D \r\n0 72 120 \r\n");
 }
 
 TEST(DosRuntime, BreakHandlerRunsKeepsRegistersAndClearsCarry) {
-    DosRun run;
-    run.batch = {"PROBE break > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE break > OUT.TXT"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.file("OUT.TXT"), "handler 1 carry clear registers kept\r\n");
 }
 
 TEST(DosRuntime, ClockAdvances) {
-    DosRun run;
-    run.batch = {"PROBE clock > OUT.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE clock > OUT.TXT"});
     ASSERT_TRUE(r.finished);  // a clock that stood still would hang the probe
     EXPECT_EQ(r.file("OUT.TXT").substr(0, 7), "waited ");
 }
 
 TEST(DosRuntime, ExitCodeAndBorderReachDos) {
-    DosRun run;
-    run.batch = {"PROBE exit 7", "ERRLVL > RC7.TXT", "PROBE exit 0", "ERRLVL > RC0.TXT",
-                 "PROBE border 4", "VDUMP > SCREEN.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE exit 7", "ERRLVL > RC7.TXT", "PROBE exit 0", "ERRLVL > RC0.TXT",
+                             "PROBE border 4", "VDUMP > SCREEN.BIN"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC7.TXT"), 7);
     EXPECT_EQ(r.exit_code("RC0.TXT"), 0);
@@ -135,22 +113,20 @@ TEST(DosRuntime, ExitCodeAndBorderReachDos) {
 // registers changed; CLOBBER makes every call do so. Each group of calls
 // must still work.
 TEST(DosRuntime, WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters) {
-    DosRun run;
-    run.files["F.TXT"] = "some text\r\n";
-    run.batch = {"CLOBBER",
-                 keys_line({"a", "Down", "x"}),
-                 "PROBE args one \"t w o\" > OUT.TXT",
-                 "PROBE env COMSPEC >> OUT.TXT",
-                 "PROBE file F.TXT >> OUT.TXT",
-                 "PROBE heap >> OUT.TXT",
-                 "PROBE keys 2 >> OUT.TXT",
-                 "PROBE console 1 >> OUT.TXT",
-                 "PROBE clock >> OUT.TXT",
-                 "PROBE video >> OUT.TXT",
-                 "VDUMP > SCREEN.BIN",
-                 "PROBE exit 9",
-                 "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"CLOBBER",
+                             keys_line({"a", "Down", "x"}),
+                             "PROBE args one \"t w o\" > OUT.TXT",
+                             "PROBE env COMSPEC >> OUT.TXT",
+                             "PROBE file F.TXT >> OUT.TXT",
+                             "PROBE heap >> OUT.TXT",
+                             "PROBE keys 2 >> OUT.TXT",
+                             "PROBE console 1 >> OUT.TXT",
+                             "PROBE clock >> OUT.TXT",
+                             "PROBE video >> OUT.TXT",
+                             "VDUMP > SCREEN.BIN",
+                             "PROBE exit 9",
+                             "ERRLVL > RC.TXT"},
+                            {{"F.TXT", "some text\r\n"}});
     ASSERT_TRUE(r.finished);
     std::string out = r.file("OUT.TXT");
     EXPECT_EQ(out.substr(0, out.find("blocks")),

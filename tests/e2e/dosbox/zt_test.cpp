@@ -49,10 +49,8 @@ TEST(DosZt, QueryAnswersWithTheKeyNumber) {
 // Standard input from NUL: the query and the pause take their keys from
 // the keyboard, as when nothing is redirected.
 TEST(DosZt, InputFromNulLeavesTheKeysToTheKeyboard) {
-    DosRun run;
-    run.batch = {keys_line({"n", "x"}), "ZT Hello /qYN < NUL", "ERRLVL > RC.TXT",
-                 "ZT /p Bye < NUL", "VDUMP > AFTER.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({keys_line({"n", "x"}), "ZT Hello /qYN < NUL", "ERRLVL > RC.TXT",
+                             "ZT /p Bye < NUL", "VDUMP > AFTER.BIN"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 2);
     EXPECT_TRUE(r.screen("AFTER.BIN").shows("Bye"));
@@ -72,9 +70,7 @@ TEST(DosZt, TimedQueryEndsWithTheDefaultKey) {
 // The pause ends by the clock; the beep goes to standard output, so it
 // lands in a redirected file.
 TEST(DosZt, PausesAndBeepsThroughStandardOutput) {
-    DosRun run;
-    run.batch = {"ZT /p3 /a Hello > OUT.TXT", "ERRLVL > RC.TXT"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"ZT /p3 /a Hello > OUT.TXT", "ERRLVL > RC.TXT"});
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exit_code("RC.TXT"), 0);
     EXPECT_EQ(r.file("OUT.TXT"), "\a");
@@ -112,11 +108,9 @@ TEST(DosZt, ExampleBatchFileBranchesOnTheAnswer) {
         const char* shown;
     } cases[] = {{"y", "Answer: yes"}, {"N", "Answer: no"}, {"Esc", "Answer: cancelled"}};
     for (const Case& c : cases) {
-        DosRun run;
-        run.files["ASK.BAT"] = example_file("ASK.BAT");
-        run.batch = {keys_line({"S", c.key}), "CALL ASK.BAT", "VDUMP > AFTER.BIN",
-                     "VDUMP S > SNAP.BIN"};
-        DosResult r = run_in_dosbox(run);
+        DosResult r = run_batch({keys_line({"S", c.key}), "CALL ASK.BAT", "VDUMP > AFTER.BIN",
+                                 "VDUMP S > SNAP.BIN"},
+                                {{"ASK.BAT", example_file("ASK.BAT")}});
         ASSERT_TRUE(r.finished) << c.key;
         DosScreen question = r.screen("SNAP.BIN"), after = r.screen("AFTER.BIN");
         ASSERT_TRUE(question.valid() && after.valid()) << c.key;
@@ -131,10 +125,8 @@ TEST(DosZt, ExampleBatchFileBranchesOnTheAnswer) {
 // display is still in mode 3, so ZT must not set the mode again, which
 // would clear the screen around its box.
 TEST(DosZt, KeepsTheScreenAfterAModeSetThatKeptTheMemory) {
-    DosRun run;
-    run.batch = {"PROBE mode 131", "PROBE pattern", "VDUMP > BEFORE.BIN", "ZT Hello",
-                 "VDUMP > AFTER.BIN"};
-    DosResult r = run_in_dosbox(run);
+    DosResult r = run_batch({"PROBE mode 131", "PROBE pattern", "VDUMP > BEFORE.BIN", "ZT Hello",
+                             "VDUMP > AFTER.BIN"});
     ASSERT_TRUE(r.finished);
     DosScreen before = r.screen("BEFORE.BIN"), after = r.screen("AFTER.BIN");
     ASSERT_TRUE(before.valid() && after.valid());
@@ -152,6 +144,23 @@ TEST(DosZt, RunsOnAHerculesCard) {
     EXPECT_EQ(after.mode(), 7);
     expect_hello_box(after);
     expect_cursor_as_before(after);
+}
+
+}  // namespace
+
+namespace {
+
+// The gauge from a redirected file: every step is read and drawn in turn,
+// and the box that stays shows the last one.
+TEST(DosZt, AGaugeFollowsARedirectedFile) {
+    DosResult r = run_batch({"ZT Copying /m < STEPS.TXT", "ERRLVL > RC.TXT", "VDUMP > AFTER.BIN"},
+                            {{"STEPS.TXT", "10\r\n50\r\nAll copied\r\n100\r\n"}});
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC.TXT"), 0);
+    DosScreen after = r.screen("AFTER.BIN");
+    EXPECT_EQ(after.text(13, 26, 55), std::string(10, ' ') + "All copied" + std::string(10, ' '));
+    EXPECT_EQ(after.text(14, 39, 42), "100%");
+    EXPECT_EQ(after.attrs(14, 26, 26), "71");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ root=$WORK/root
 dpkg -x "$DEB" "$root" || fail "dpkg -x failed"
 doc=$root/usr/share/doc/korven-zt
 for f in usr/bin/korven usr/bin/zt usr/share/man/man1/korven.1.gz usr/share/man/man1/zt.1.gz \
-        usr/share/doc/korven-zt/changelog.gz usr/share/doc/korven-zt/copyright \
+        usr/share/doc/korven-zt/changelog.gz usr/share/doc/korven-zt/README.md.gz \
+        usr/share/doc/korven-zt/copyright \
         usr/share/doc/korven-zt/examples/main.mnu usr/share/doc/korven-zt/examples/ask.sh; do
     [ -f "$root/$f" ] || fail "the package holds no $f"
 done
@@ -20,7 +21,18 @@ head -1 "$doc/copyright" | grep -q "^Format: https://www.debian.org/doc/packagin
     fail "the copyright file is not in the machine-readable format"
 grep -q "^License: Expat" "$doc/copyright" || fail "the copyright file names no licence"
 file "$root/usr/bin/korven" | grep -q "not stripped" && fail "korven is not stripped"
-gzip -t "$root/usr/share/man/man1/korven.1.gz" "$doc/changelog.gz" || fail "a compressed file is broken"
+gzip -t "$root/usr/share/man/man1/korven.1.gz" "$doc/changelog.gz" "$doc/README.md.gz" ||
+    fail "a compressed file is broken"
+# The README, the changelog's first entry and the man pages' footers
+# name the package's version, as the package does.
+expect_eq "package version" "$(field Version)" "$PACKAGE_VERSION"
+zcat "$doc/README.md.gz" | head -1 | grep -q "^# korven and zt" || fail "the README is not the project's"
+zcat "$doc/changelog.gz" | head -1 | grep -qF "korven-zt ($PACKAGE_VERSION)" ||
+    fail "the changelog's first entry is not $PACKAGE_VERSION"
+for page in korven zt; do
+    zcat "$root/usr/share/man/man1/$page.1.gz" | head -1 | grep -qF "\"korven-zt $PACKAGE_VERSION\"" ||
+        fail "the $page man page names no version $PACKAGE_VERSION"
+done
 
 # The unpacked programs answer as the built ones do.
 expect_eq "korven --version" "$("$root/usr/bin/korven" --version)" "$("$KORVEN" --version)"

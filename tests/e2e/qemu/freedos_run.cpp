@@ -1,17 +1,8 @@
 #include "freedos_run.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -25,7 +16,6 @@ namespace {
 
 constexpr double TIME_LIMIT_SECONDS = 60;
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
-constexpr auto KEY_INTERVAL = std::chrono::milliseconds(50);   // between two typed keys
 constexpr std::size_t SCREEN_BYTES = 4000;
 // In the BIOS data area (0040:0000): the video mode, page 0's cursor
 // (column, then row), the cursor's lines (end, then start), and the
@@ -33,29 +23,10 @@ constexpr std::size_t SCREEN_BYTES = 4000;
 constexpr std::size_t BIOS_MODE = 0x49, BIOS_CURSOR = 0x50, BIOS_SHAPE = 0x60;
 constexpr std::size_t BIOS_HOLDS = 0xF0;
 
-double now() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 void shell(const std::string& command) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
-
-// The monitor's sendkey names of a key.
-std::string qemu_key(const std::string& key) {
-    static const std::map<std::string, std::string> named = {
-        {"Enter", "ret"}, {"Esc", "esc"},     {"Up", "up"},     {"Down", "down"},
-        {"Left", "left"}, {"Right", "right"}, {"Home", "home"}, {"End", "end"},
-        {"F1", "f1"},     {" ", "spc"},
-    };
-    auto it = named.find(key);
-    if (it != named.end()) return it->second;
-    char c = key.at(0);
-    if (c >= 'A' && c <= 'Z') return std::string("shift-") + static_cast<char>(c - 'A' + 'a');
-    return key.substr(0, 1);
 }
 
 // Copies the files of the run onto the floppy, making their folders.
@@ -104,81 +75,24 @@ FreeDos::FreeDos(const FreeDosRun& run) {
         "-monitor", "unix:monitor.sock,server=on,wait=off",
         "-device", "isa-debug-exit,iobase=0xf4,iosize=0x04"};
     if (run.empty_drive_b) args.insert(args.end(), {"-drive", "if=floppy,index=1"});
-    deadline_ = now() + TIME_LIMIT_SECONDS;
-    pid_ = fork();
-    if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);   // no machine outlives its test
-        if (chdir(folder_.c_str()) != 0) _exit(127);
-        std::freopen("qemu.log", "w", stdout);
-        std::freopen("qemu.log", "a", stderr);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::string path = (folder / "monitor.sock").string();
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    while (in_time()) {
-        socket_ = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
-        close(socket_);
-        socket_ = -1;
-        std::this_thread::sleep_for(POLL_INTERVAL);
-    }
-    if (socket_ >= 0) monitor("");   // the greeting, up to the first prompt
+    machine_ = std::make_unique<QemuMachine>(folder_, args, TIME_LIMIT_SECONDS);
 }
 
 FreeDos::~FreeDos() {
-    if (socket_ >= 0) close(socket_);
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
+    machine_.reset();
     if (std::getenv("KEEP_FREEDOS_FOLDERS") == nullptr) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
 }
 
-bool FreeDos::in_time() const { return now() < deadline_; }
-
-// Sends a command line and reads the answer up to the next prompt.
-std::string FreeDos::monitor(const std::string& command) {
-    if (socket_ < 0) return "";
-    if (!command.empty()) {
-        std::string line = command + "\n";
-        if (write(socket_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
-            return "";
-    }
-    std::string answer;
-    const std::string prompt = "(qemu) ";
-    while (answer.size() < prompt.size() ||
-           answer.compare(answer.size() - prompt.size(), prompt.size(), prompt) != 0) {
-        pollfd p = {socket_, POLLIN, 0};
-        int wait_ms = static_cast<int>((deadline_ - now()) * 1000);
-        char buffer[4096];
-        ssize_t got = wait_ms > 0 && poll(&p, 1, wait_ms) > 0 ? read(socket_, buffer, sizeof buffer) : 0;
-        if (got <= 0) {
-            close(socket_);
-            socket_ = -1;
-            break;
-        }
-        answer.append(buffer, static_cast<std::size_t>(got));
-    }
-    return answer;
-}
+bool FreeDos::in_time() const { return machine_->in_time(); }
 
 // The text buffer, then the mode, cursor and shape from the BIOS data area.
 DosScreen FreeDos::screen() {
-    monitor("pmemsave 0xb8000 4000 screen.bin");
-    monitor("pmemsave 0x400 256 bios.bin");
-    std::string cells = read_file(fs::path(folder_) / "screen.bin");
-    std::string bios = read_file(fs::path(folder_) / "bios.bin");
-    if (socket_ < 0 || cells.size() != SCREEN_BYTES || bios.size() != 256) return {};
+    std::string cells = machine_->memory(0xb8000, SCREEN_BYTES);
+    std::string bios = machine_->memory(0x400, 256);
+    if (cells.size() != SCREEN_BYTES || bios.size() != 256) return {};
     DosScreen s;
     s.bytes.assign(cells.begin(), cells.end());
     for (std::size_t at : {BIOS_MODE, BIOS_CURSOR + 1, BIOS_CURSOR, BIOS_SHAPE + 1, BIOS_SHAPE})
@@ -197,7 +111,7 @@ void FreeDos::report_time_limit(const std::string& what) {
 
 DosScreen FreeDos::wait_until(const std::function<bool(const DosScreen&)>& done,
                               const std::string& what) {
-    while (in_time() && socket_ >= 0) {
+    while (in_time() && machine_->connected()) {
         DosScreen s = screen();
         if (s.valid() && done(s)) return s;
         std::this_thread::sleep_for(POLL_INTERVAL);
@@ -211,9 +125,8 @@ DosScreen FreeDos::wait_for(const std::string& text) {
 }
 
 DosScreen FreeDos::at_hold(int count) {
-    while (in_time() && socket_ >= 0) {
-        monitor("pmemsave 0x400 256 bios.bin");
-        std::string bios = read_file(fs::path(folder_) / "bios.bin");
+    while (in_time() && machine_->connected()) {
+        std::string bios = machine_->memory(0x400, 256);
         if (bios.size() == 256 && static_cast<std::uint8_t>(bios[BIOS_HOLDS]) == count) {
             DosScreen s = screen();
             type({" "});
@@ -225,26 +138,12 @@ DosScreen FreeDos::at_hold(int count) {
     return {};
 }
 
-void FreeDos::type(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) {
-        monitor("sendkey " + qemu_key(key));
-        std::this_thread::sleep_for(KEY_INTERVAL);
-    }
-}
+void FreeDos::type(const std::vector<std::string>& keys) { machine_->type(keys); }
 
 bool FreeDos::finished() {
-    while (pid_ > 0) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-            pid_ = -1;
-            return true;
-        }
-        if (!in_time()) {
-            report_time_limit("the end of the batch");
-            return false;
-        }
-        std::this_thread::sleep_for(POLL_INTERVAL);
-    }
-    return true;
+    if (machine_->finished()) return true;
+    report_time_limit("the end of the batch");
+    return false;
 }
 
 std::string FreeDos::file(const std::string& name) const {

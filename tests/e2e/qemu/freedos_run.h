@@ -18,10 +18,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../dos_screen.h"
+#include "../qemu_machine.h"
 
 struct FreeDosRun {
     std::map<std::string, std::string> files;   // name in A:\ -> contents
@@ -58,15 +60,12 @@ public:
     int exit_code(const std::string& name) const;
 
 private:
-    std::string monitor(const std::string& command);
     DosScreen screen();
     bool in_time() const;
     void report_time_limit(const std::string& what);
 
     std::string folder_;
-    int pid_ = -1;
-    int socket_ = -1;
-    double deadline_ = 0;
+    std::unique_ptr<QemuMachine> machine_;
 };
 
 // Adds batch lines that write the exit code of the program before them (0

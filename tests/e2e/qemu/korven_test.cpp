@@ -135,7 +135,7 @@ TEST(FreeDosKorven, ABatchFileChainsAMenuABoxAndASecondMenu) {
 // tick count), and at zero the option under the bar is chosen untouched.
 TEST(FreeDosKorven, ATimedMenuChoosesItsDefaultOption) {
     FreeDosRun run;
-    run.files["TIMED.MNU"] = ":menu\r\noption,Edit\r\noption,Print\r\noption,Send\r\ndefault,3\r\ntimeout,2\r\n";
+    run.files["TIMED.MNU"] = TIMED_MENU;
     run.batch = {"KORVEN TIMED"};
     add_exit_code_lines(&run.batch, "RC.TXT", "R");
     run.batch.push_back("HOLD");
@@ -147,6 +147,36 @@ TEST(FreeDosKorven, ATimedMenuChoosesItsDefaultOption) {
     dos.at_hold(1);
     ASSERT_TRUE(dos.finished());
     EXPECT_EQ(dos.exit_code("RC.TXT"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// "-": the menu through a pipe of FreeCOM's (a file it writes first) and
+// through a redirected file, the keys from the keyboard all the same; a
+// named block of it too. From the console there is no menu to read.
+TEST(FreeDosKorven, DashReadsTheMenuFromStandardInput) {
+    FreeDosRun run;
+    run.files["PIPED.TXT"] = ":menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n";
+    run.files["TOOLS.MNU"] = example_file("tools.mnu");
+    run.batch = {"TYPE PIPED.TXT | KORVEN -"};
+    add_exit_code_lines(&run.batch, "RC1.TXT", "A");
+    run.batch.push_back("KORVEN - DISK < TOOLS.MNU");
+    add_exit_code_lines(&run.batch, "RC2.TXT", "B");
+    run.batch.push_back("KORVEN -");
+    add_exit_code_lines(&run.batch, "RC3.TXT", "C");
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.wait_for("Bravo").valid());
+    dos.type({"b"});
+    ASSERT_TRUE(dos.wait_for("Format a floppy").valid());
+    dos.type({"p"});
+    ASSERT_TRUE(dos.wait_for("Couldn't Find -").valid());
+    dos.type({"Enter"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC1.TXT"), 2);
+    EXPECT_EQ(dos.exit_code("RC2.TXT"), 3);
+    EXPECT_EQ(dos.exit_code("RC3.TXT"), 0);
 }
 
 }  // namespace

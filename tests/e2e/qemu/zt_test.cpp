@@ -76,3 +76,25 @@ TEST(FreeDosZt, HelpScreenWithoutArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gauge through FreeCOM's pipe (a file the shell writes first): the
+// box that stays shows the last step.
+TEST(FreeDosZt, AGaugeThroughAPipe) {
+    FreeDosRun run;
+    run.files["STEPS.TXT"] = "10\r\n50\r\nAll copied\r\n100\r\n";
+    run.batch = {"TYPE STEPS.TXT | ZT Copying /m"};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    run.batch.push_back("HOLD");
+    FreeDos dos(run);
+    DosScreen after = dos.at_hold(1);
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC.TXT"), 0);
+    ASSERT_TRUE(after.valid());
+    EXPECT_EQ(after.text(13, 26, 55), std::string(10, ' ') + "All copied" + std::string(10, ' '));
+    EXPECT_EQ(after.text(14, 39, 42), "100%");
+    EXPECT_EQ(after.attrs(14, 26, 26), "71");
+}
+
+}  // namespace

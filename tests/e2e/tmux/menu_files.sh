@@ -53,3 +53,29 @@ start_pane 80 25 "PATH='$FIXTURES':\$PATH '$KORVEN' main"
 wait_for "Send mail"
 keys p
 expect_eq "status of the menu found on PATH" "$(status)" 2
+
+# "-" reads the menu from standard input, a pipe or a here-document, while
+# the keys still come from the terminal; from the terminal itself there is
+# no menu to read.
+cat > "$WORK/heredoc.sh" <<EOF
+'$KORVEN' - <<'END'
+:menu
+option,Alpha
+option,Bravo
+:end_menu
+END
+EOF
+while IFS='|' read -r what command; do
+    start_pane 80 25 "$command"
+    wait_for "Bravo"
+    keys b
+    expect_eq "status of a menu through $what" "$(status)" 2
+done <<CASES
+a pipe|printf ':menu\noption,Alpha\noption,Bravo\n:end_menu\n' | '$KORVEN' -
+a here-document|sh '$WORK/heredoc.sh'
+CASES
+start_pane 80 25 "'$KORVEN' - > out 2> err"
+wait_for "Couldn't Find -"
+keys Enter
+expect_eq "status of korven - on the terminal" "$(status)" 0
+expect_eq "message of korven - on the terminal" "$(cat "$WORK/err")" "korven: Couldn't Find -"

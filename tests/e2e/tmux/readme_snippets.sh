@@ -22,3 +22,25 @@ Down Enter|spreadsheet
 q|quit or Esc
 Escape|quit or Esc
 CASES
+
+# The inline menu through a here-document, as pasted.
+snippet inline.sh > "$WORK/inline.sh"
+[ -s "$WORK/inline.sh" ] || fail "README.md lost the inline.sh snippet"
+while IFS='|' read -r key want; do
+    start_pane 80 25 "PATH='$bin':\$PATH sh -e inline.sh > out"
+    wait_for "Bravo"
+    keys "$key"
+    expect_eq "the inline script's status after $key" "$(status)" 0
+    expect_eq "the inline script's words after $key" "$(cat "$WORK/out")" "$want"
+done <<'CASES'
+b|chose 2
+Escape|chose 0
+CASES
+
+# The gauge snippet, as pasted: its last step shows in the box it leaves.
+snippet gauge.sh > "$WORK/gauge.sh"
+[ -s "$WORK/gauge.sh" ] || fail "README.md lost the gauge.sh snippet"
+start_pane 80 25 "PATH='$bin':\$PATH sh -e gauge.sh"
+expect_eq "the gauge script's status" "$(status)" 0
+screen | grep -qF "100%" || fail "the gauge snippet did not reach 100"
+screen | grep -qF "Step 100" || fail "the gauge snippet's text was not replaced"

@@ -1,6 +1,7 @@
 # --help and --version print to standard output and end with 0, without
 # a console; with no console to draw on, the programs say so on standard
-# error and end with 0.
+# error and end with 0. The versions are the package's (PACKAGE_VERSION),
+# as on the terminal.
 . "$(dirname "$0")/lib.sh"
 
 cd "$WORK" || exit 1
@@ -17,4 +18,8 @@ for name in korven zt; do
     expect_eq "message of $name without a console" "$(tr -d '\r' < err.txt)" "$name: no console to draw on"
     [ -s out.txt ] && fail "$name without a console wrote to standard output"
 done
+expect_eq "korven.exe --version" "$(wine korven.exe --version < /dev/null | tr -d '\r')" "korven $PACKAGE_VERSION"
+expect_eq "zt.exe --version" "$(wine zt.exe --version < /dev/null | tr -d '\r')" "zt $PACKAGE_VERSION (zt 3.7)"
+wine korven.exe --help < /dev/null | grep -q "timeout,SECONDS" || fail "korven.exe --help names no timeout line"
+wine zt.exe --help < /dev/null | grep -q "^  /wSECONDS" || fail "zt.exe --help names no /w"
 exit 0

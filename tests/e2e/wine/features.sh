@@ -36,3 +36,22 @@ for p in $(colour_params); do
 done
 keys q
 expect_eq "exit code with NO_COLOR" "$(status)" 4
+
+# "-": the menu through a pipe from cmd's type, the keys from the console.
+printf ':menu\r\noption,Alpha\r\noption,Bravo\r\n:end_menu\r\n' > "$WORK/piped.txt"
+batch piped.bat "@type piped.txt | korven.exe -" "@echo rc=%ERRORLEVEL%> rc.txt"
+start_batch piped.bat
+wait_for "Bravo"
+keys b
+wait_file rc.txt
+expect_eq "exit code of a menu through a pipe" "$(tr -d '\r\n' < "$WORK/rc.txt")" "rc=2"
+
+# zt's gauge through a pipe: the bar at the last step, the text replaced.
+printf '10\r\n50\r\nAll copied\r\n100\r\n' > "$WORK/steps.txt"
+batch gauge.bat "@type steps.txt | zt.exe Copying /m" "@echo rc=%ERRORLEVEL%> rc.txt"
+rm -f "$WORK/rc.txt"
+start_batch gauge.bat
+wait_file rc.txt
+expect_eq "exit code of the gauge" "$(tr -d '\r\n' < "$WORK/rc.txt")" "rc=0"
+screen | grep -qF "100%" || fail "the gauge did not reach 100"
+screen | grep -qF "All copied" || fail "the gauge's text was not replaced"

@@ -7,7 +7,8 @@ snippet office.mnu > "$WORK/office.mnu"
 snippet OFFICE.BAT | sed 's/$/\r/' > "$WORK/OFFICE.BAT"
 snippet office.cmd | sed 's/$/\r/' > "$WORK/office.cmd"
 snippet save.cmd | sed 's/$/\r/' > "$WORK/save.cmd"
-for f in office.mnu OFFICE.BAT office.cmd save.cmd; do
+snippet inline.cmd | sed 's/$/\r/' > "$WORK/inline.cmd"
+for f in office.mnu OFFICE.BAT office.cmd save.cmd inline.cmd; do
     [ -s "$WORK/$f" ] || fail "README.md lost the snippet $f"
 done
 
@@ -28,4 +29,5 @@ office.cmd|Office Main Menu|q|quit or Esc
 save.cmd|Save the changes?|y|saving
 save.cmd|Save the changes?|N|not saved
 save.cmd|Save the changes?|Escape|cancelled
+inline.cmd|Bravo|b|chose 2
 CASES

@@ -1,0 +1,109 @@
+#include "gauge.h"
+
+#include "../platform/platform.h"
+#include "../screen/cells.h"
+#include "../screen/colors.h"
+#include "../screen/text.h"
+#include "box.h"
+
+namespace {
+
+constexpr std::int16_t NO_NUMBER = -1;
+constexpr char END_OF_TEXT = 0x1A;   // Ctrl-Z ends a DOS text file
+
+std::int16_t input = -1;
+
+// The value of a line that holds only a number from 0 to 100 (blanks
+// around it allowed); NO_NUMBER for any other line.
+std::int16_t percent_of(const char* line) {
+    while (*line == ' ' || *line == '\t') ++line;
+    std::int16_t value = 0;
+    std::int16_t digits = 0;
+    for (; is_digit(*line) && digits < 4; ++line, ++digits)
+        value = static_cast<std::int16_t>(value * 10 + (*line - '0'));
+    while (*line == ' ' || *line == '\t') ++line;
+    if (digits == 0 || *line != '\0' || value > 100) return NO_NUMBER;
+    return value;
+}
+
+// Both kinds of line change end here, so that the one copy of the
+// writing is shared.
+void show_centred(const BoxRect& b, std::int16_t row, const char* text) {
+    scr_center(row, line_centre(b), text);
+}
+
+// The bar takes the cells where a line of the longest length stands:
+// its filled part in the line's colour turned round, the rest as the
+// line, the percentage on it.
+void draw_bar(const BoxRect& b, std::int16_t percent) {
+    std::int16_t row = line_row(b, text_count);
+    std::int16_t first = static_cast<std::int16_t>(b.left + 3);
+    std::int16_t split = static_cast<std::int16_t>(first + longest * percent / 100);
+    std::int16_t line_attr = make_attr(box_options.line_colors[0], box_options.back_color);
+    std::int16_t full_attr = plat_monochrome() ? 0x70 : static_cast<std::int16_t>(
+        ((line_attr << 4) & 0x70) | ((line_attr >> 4) & 0x0F));
+    scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', full_attr);
+    scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr);
+    char label[5] = {' ', ' ', static_cast<char>('0' + percent % 10), '%', '\0'};
+    if (percent >= 10) label[1] = static_cast<char>('0' + percent / 10 % 10);
+    if (percent == 100) label[0] = '1';
+    show_centred(b, row, label);
+}
+
+// A line that is no number: the box's last text line says it now.
+void replace_last_line(const BoxRect& b, const char* text) {
+    if (text_count == 0) return;
+    std::int16_t l = static_cast<std::int16_t>(text_count - 1);
+    str_copy(line_text[l], text, longest);
+    std::int16_t row = line_row(b, l);
+    scr_fill(row, static_cast<std::int16_t>(b.left + 1), row, static_cast<std::int16_t>(b.right - 1),
+             ' ', make_attr(box_options.line_colors[l], box_options.back_color));
+    show_centred(b, row, line_text[l]);
+}
+
+void take_line(const BoxRect& b, const char* line) {
+    std::int16_t percent = percent_of(line);
+    if (percent == NO_NUMBER)
+        replace_last_line(b, line);
+    else
+        draw_bar(b, percent);
+}
+
+}  // namespace
+
+bool gauge_open() {
+    input = plat_file_stdin();
+    if (input < 0) return false;
+    if (longest < GAUGE_WIDTH_MIN) longest = GAUGE_WIDTH_MIN;
+    return true;
+}
+
+void run_gauge(const BoxRect& b) {
+    draw_bar(b, 0);
+    char line[LINE_BUFFER];
+    std::int16_t len = 0;
+    char chunk[64];
+    for (;;) {
+        std::int16_t n = plat_file_read(input, chunk, sizeof chunk);
+        bool ended = n <= 0;
+        for (std::int16_t i = 0; i < n && !ended; ++i) {
+            char c = chunk[i];
+            if (c == END_OF_TEXT) {
+                ended = true;
+            } else if (c == '\n') {
+                line[len] = '\0';
+                take_line(b, line);
+                len = 0;
+            } else if (c != '\r' && len < LINE_BUFFER - 1) {
+                line[len++] = c;
+            }
+        }
+        if (ended) break;
+    }
+    // A last line without its line end still counts.
+    if (len > 0) {
+        line[len] = '\0';
+        take_line(b, line);
+    }
+    plat_file_close(input);
+}
