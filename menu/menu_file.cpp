@@ -151,18 +151,22 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     return true;
 }
 
-// The second field of a default or timeout line, without leading blanks
-// (as window fields): its leading digits' value, as a window field's, or
-// minus its character when it is one character that is no digit; 0 for a
-// field longer than max characters or empty.
+// The second field of a default or timeout line, blanks before and after
+// it passed over: its value when it is a whole number of at most max
+// digits, or minus its character when it is one character that is no
+// digit; 0 for anything else (a fraction, digits and more, nothing).
 std::int16_t short_field(const char* line, std::int16_t max) {
     char field[LINE_BYTES];
     if (!line_field(line, 1, field)) return 0;
+    std::int16_t number = whole_number(field, max);
+    if (number >= 0) return number;
     const char* f = field;
     while (*f == ' ') ++f;
-    if (*f == '\0' || str_len(f) > max) return 0;
-    if (is_digit(*f)) return digits_value(f);
-    return f[1] == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(*f)) : 0;
+    char c = *f;
+    if (c == '\0' || is_digit(c)) return 0;
+    while (*++f == ' ') {
+    }
+    return *f == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(c)) : 0;
 }
 
 }  // namespace

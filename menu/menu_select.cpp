@@ -183,8 +183,10 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
     draw_menu(m, items, &shadow, &box);
 
     std::int16_t current = static_cast<std::uint16_t>(menu_start) < n ? menu_start : 0;
+    // The count's end chooses the option under the bar: the bar must show.
     Countdown countdown = {menu_timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
-                           box_attr, DOUBLE_HORIZONTAL};
+                           box_attr, DOUBLE_HORIZONTAL, m.row[current], m.col[current],
+                           static_cast<std::int16_t>(m.col[current] + m.width - 3), 0, false};
     for (;;) {
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
@@ -195,7 +197,18 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             if (item.help != nullptr) item.help();
             key = kbd_getkey(true);
         }
-        if (key == KEY_MOUSE) key = mouse_key(m);
+        if (key == KEY_MOUSE) {
+            key = mouse_key(m);
+            // Only a mouse event leaves the count going: a click beside the
+            // options is no key, anything else ends the count.
+            if (countdown.seconds > 0) {
+                if (key == 0) {
+                    win_close(bar);
+                    continue;
+                }
+                countdown_stop(&countdown);
+            }
+        }
         if (key >= CLICKED) {
             // The bar goes to the clicked item, which Enter then chooses.
             current = static_cast<std::int16_t>(key - CLICKED);

@@ -39,6 +39,9 @@ void plat_set_border(std::uint8_t color);                           // 0Bh, BH =
 // attribute: 70h reverse video, 0Fh bright, 07h normal. A program then
 // picks those for the parts it sets apart (the bar, the hotkeys).
 bool plat_monochrome();
+// The cell is on the display. The PC's screen shows all 80 x 25; a
+// terminal or console window smaller than that shows a part of them.
+bool plat_cell_shown(std::uint8_t row, std::uint8_t col);
 
 // ---- CGA registers, BIOS data area, interrupt flag -------------------------
 

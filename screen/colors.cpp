@@ -44,6 +44,16 @@ std::int16_t digits_value(const char* text) {
     return value;
 }
 
+std::int16_t whole_number(const char* text, std::int16_t most) {
+    while (*text == ' ') ++text;
+    std::int16_t digits = 0;
+    while (digits <= most && is_digit(text[digits])) ++digits;
+    const char* rest = text + digits;
+    while (*rest == ' ') ++rest;
+    if (digits == 0 || digits > most || *rest != '\0') return -1;
+    return digits_value(text);
+}
+
 std::int16_t color_value(const char* text) {
     if (starts_name(text)) return color_by_name(text);
     return digits_value(text);

@@ -16,6 +16,10 @@ std::int16_t color_by_name(const char* text);
 std::int16_t color_value(const char* text);
 // The leading run of decimal digits, 0 when text does not start with one.
 std::int16_t digits_value(const char* text);
+// The value of a text that is a whole number of 1 to most digits (most at
+// most 4), blanks before and after it allowed; -1 for any other text (a
+// fraction, digits and more, none).
+std::int16_t whole_number(const char* text, std::int16_t most);
 // True when a digit stands six or more places after the letter at letter:
 // the value would not fit the five-digit buffer, and the field is invalid.
 bool value_too_long(const char* letter);

@@ -126,6 +126,8 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         break;
     case 'T': return set_line_color(v, text_index);
     case 'W':
+        // Only a whole number: a fraction or trailing junk is no wait.
+        v = whole_number(text, 4);
         if (v < 1 || v > COUNTDOWN_MAX) return INVALID;
         o.wait = v;
         wait_switch = argument;

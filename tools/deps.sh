@@ -11,6 +11,7 @@ g++
 g++-multilib
 libgtest-dev
 tmux
+screen
 dosbox
 nasm
 clang

@@ -21,6 +21,9 @@ std::uint16_t session_take_key();
 
 // NO_COLOR is set (and not empty): the display shows no colour.
 bool session_monochrome();
+// The canvas cell (0-based) is on the display where the next frame shows
+// the canvas.
+bool session_cell_shown(int row, int col);
 
 // Shows the last frame, puts the display back as it was and ends the
 // process with the exit code.

@@ -13,6 +13,7 @@ std::uint8_t last_key_char;      // the character of the key last read
 }  // namespace
 
 bool plat_monochrome() { return session_monochrome(); }
+bool plat_cell_shown(std::uint8_t row, std::uint8_t col) { return session_cell_shown(row, col); }
 
 // Input that has gone gives the program one Esc. A program that waits for
 // a key after it (Esc was no way out where it stood) would wait for ever:

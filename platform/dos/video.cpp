@@ -77,6 +77,7 @@ void plat_set_border(std::uint8_t color) {
 // A monochrome card still shows the programs' colours its own way, as it
 // always has.
 bool plat_monochrome() { return false; }
+bool plat_cell_shown(std::uint8_t, std::uint8_t) { return true; }
 
 std::uint8_t plat_in_port(std::uint16_t port) {
     std::uint8_t value;

@@ -12,8 +12,9 @@ constexpr std::uint8_t SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D, SCAN_END = 0x4F;
 constexpr std::uint8_t SCAN_DOWN = 0x50, SCAN_PGDN = 0x51, SCAN_INS = 0x52, SCAN_DEL = 0x53;
 constexpr std::uint8_t SCAN_SHIFT_TAB = 0x0F;
 
-// A sequence longer than this is junk, not a key.
+// A sequence longer than this is junk, not a key or a report.
 constexpr std::size_t MAX_SEQUENCE = 32;
+constexpr int LEFT_BUTTON = 0, RELEASED = 3;  // the older form's release button
 
 DecodedInput need_more() { return {DecodedInput::NEED_MORE, 0, 0, 0, 0}; }
 DecodedInput ignored(int used) { return {DecodedInput::IGNORED, used, 0, 0, 0}; }
@@ -28,6 +29,8 @@ DecodedInput esc_key() { return key(1, 27); }
 DecodedInput mouse_report(int used, int button, bool press, int col, int row) {
     constexpr int MODIFIERS = 4 | 8 | 16, MOTION = 32;
     button &= ~MODIFIERS;
+    if ((button == LEFT_BUTTON && !press) || button == RELEASED)
+        return {DecodedInput::MOUSE_RELEASE, used, 0, row, col};
     std::uint8_t kind = 0;
     if (button == 0 && press) kind = MOUSE_CLICK;
     if (button == 64) kind = MOUSE_WHEEL_UP;
@@ -40,8 +43,7 @@ DecodedInput mouse_report(int used, int button, bool press, int col, int row) {
 DecodedInput decode_x10_mouse(const char* in, std::size_t len, bool more_coming) {
     if (len < 6) return more_coming ? need_more() : ignored(static_cast<int>(len));
     auto value = [in](int i) { return static_cast<unsigned char>(in[i]) - 32; };
-    int button = value(3);
-    return mouse_report(6, button, (button & 3) != 3, value(4), value(5));
+    return mouse_report(6, value(3), true, value(4), value(5));
 }
 
 // The letter that ends ESC [ ... or ESC O ...: cursor keys, Home, End and
@@ -79,14 +81,20 @@ std::uint8_t scan_of_number(int n) {
     }
 }
 
+// What came of a sequence that ends here unfinished: all of it, when no
+// more can come.
+DecodedInput cut_short(std::size_t len, bool more_coming) {
+    return more_coming ? need_more() : ignored(static_cast<int>(len));
+}
+
 // Pre: in starts with ESC [. Parameters, then one final byte.
 DecodedInput decode_csi(const char* in, std::size_t len, bool more_coming) {
-    if (len < 3) return more_coming ? need_more() : esc_key();
+    if (len < 3) return cut_short(len, more_coming);
     if (in[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A-E
-        if (len < 4) return more_coming ? need_more() : esc_key();
+        if (len < 4) return cut_short(len, more_coming);
         char c = in[3];
         if (c >= 'A' && c <= 'E') return scan_key(4, static_cast<std::uint8_t>(SCAN_F1 + c - 'A'));
-        return esc_key();
+        return ignored(3);
     }
     if (in[2] == 'M') return decode_x10_mouse(in, len, more_coming);
     int params[3] = {0, 0, 0};
@@ -105,15 +113,18 @@ DecodedInput decode_csi(const char* in, std::size_t len, bool more_coming) {
         } else if (c >= 0x40 && c <= 0x7E) {
             if (c == '~') return scan_key(used, scan_of_number(params[0]));
             if (c == 'R' && count >= 2) return {DecodedInput::CURSOR_REPORT, used, 0, params[0], params[1]};
+            if (c == 'c' && in[2] == '>') return {DecodedInput::DEVICE_ATTRIBUTES, used, 0, params[0], 0};
             if ((c == 'M' || c == 'm') && in[2] == '<')
                 return mouse_report(used, params[0], c == 'M', params[1], params[2]);
             return scan_key(used, scan_of_letter(static_cast<char>(c)));
         } else {
-            return esc_key();  // not a sequence after all
+            // Broken off: a report cut short and a key after it. Its
+            // bytes are dropped, never read as keys; the byte starts anew.
+            return ignored(static_cast<int>(i));
         }
-        if (i + 1 >= MAX_SEQUENCE) return ignored(used);
+        if (i + 1 >= MAX_SEQUENCE) return {DecodedInput::TOO_LONG, used, 0, 0, 0};
     }
-    return more_coming ? need_more() : esc_key();
+    return cut_short(len, more_coming);
 }
 
 // Pre: in starts with ESC O (SS3: cursor keys in application mode, F1-F4,

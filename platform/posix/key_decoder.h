@@ -14,6 +14,11 @@ struct DecodedInput {
         CURSOR_REPORT,  // the terminal's answer to ESC [ 6 n: row, col
         MOUSE,          // a press of the left button or a wheel step at row,
                         // col: bios holds MOUSE_CLICK, MOUSE_WHEEL_UP or _DOWN
+        MOUSE_RELEASE,  // the left button (or, in the older form, any) let go
+        DEVICE_ATTRIBUTES,  // the answer to ESC [ > c: row holds its first number
+        TOO_LONG,       // a sequence longer than any key or report: what came
+                        // of it is taken, and its rest is to be dropped up to
+                        // its final byte, however long it goes on
     };
     Kind kind;
     int used;           // bytes taken; 0 with NEED_MORE
@@ -23,10 +28,12 @@ struct DecodedInput {
 
 // Mouse reports come in the SGR form (ESC [ < button ; col ; row M, m for
 // a release) and the older one (ESC [ M and three bytes of 32 + value);
-// releases, moves and the other buttons are IGNORED.
+// moves and the other buttons are IGNORED.
 //
 // Decodes the first key of the len bytes at in. With more_coming false
-// (no more bytes arrived within the Esc wait) an unfinished sequence is
-// taken as it stands: a lone ESC is the Esc key. With utf8 false, bytes of
-// 80h and up are read as Latin-1.
+// (no more bytes arrived within the wait) an unfinished sequence is taken
+// as it stands: a lone ESC (or ESC O) is the Esc key, while a sequence
+// after ESC [, a report cut short, is dropped whole; so is one that a
+// control byte breaks off (the byte stays). With utf8 false, bytes of 80h
+// and up are read as Latin-1.
 DecodedInput decode_key(const char* in, std::size_t len, bool more_coming, bool utf8);

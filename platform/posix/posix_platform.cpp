@@ -2,6 +2,7 @@
 // canvas (platform/common), the keyboard is the terminal's input, and the
 // rest is POSIX.
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -16,6 +17,30 @@
 #include "../platform.h"
 #include "terminal_session.h"
 #include "tty.h"
+
+namespace {
+
+// A write to a pipe whose reader has gone raises SIGPIPE, which ends a
+// program: a script that stops reading (or closes the output) ends
+// nothing here, so the signal such a write raises is taken back. One sent
+// from outside still restores the terminal and ends the program.
+void write_stdout(const char* text, std::size_t length) {
+    sigset_t pipe_only, old, pending;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &pipe_only, &old);
+    sigpending(&pending);
+    bool sent_before = sigismember(&pending, SIGPIPE) == 1;
+    write_all(STDOUT_FILENO, text, length);
+    sigpending(&pending);
+    if (!sent_before && sigismember(&pending, SIGPIPE) == 1) {
+        timespec no_wait = {0, 0};
+        sigtimedwait(&pipe_only, nullptr, &no_wait);
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+}  // namespace
 
 // ---- Keyboard: the waits are common/session_platform.cpp's ----------------
 
@@ -40,7 +65,7 @@ void plat_set_break_handler(void (*)()) {}
 const char* plat_getenv(const char* name) { return std::getenv(name); }
 
 // The waits with a deadline sleep in plat_key_waiting: no nap here.
-std::uint32_t plat_timer_ms() { return tty_now_ms(); }
+std::uint32_t plat_timer_ms() { return tty_running_ms(); }
 
 // A pause reads the clock in a loop: show the frame, and sleep a little
 // so the loop does not take the processor.
@@ -57,12 +82,12 @@ std::uint32_t plat_clock_ms() {
 void plat_write_stdout(const char* text, std::uint16_t length) {
     session_present();  // what was drawn before shows before a beep
     if (!isatty(STDOUT_FILENO)) {
-        write_all(STDOUT_FILENO, text, length);
+        write_stdout(text, length);
         return;
     }
     for (std::uint16_t i = 0; i < length; ++i) {
         if (text[i] == '\a')
-            write_all(STDOUT_FILENO, text + i, 1);
+            write_stdout(text + i, 1);
         else
             session_after_exit(text[i]);
     }

@@ -1,6 +1,7 @@
 #include "terminal_session.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,13 +13,16 @@
 #include "../common/program_style.h"
 #include "../platform.h"
 #include "console_screen.h"
+#include "input_stream.h"
 #include "key_decoder.h"
 #include "tty.h"
 
 namespace {
 
-constexpr int ESC_WAIT_MS = 50;       // a lone Esc: no byte follows within this
-constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a cursor query
+constexpr int REPORT_WAIT_MS = 200;   // the terminal's answer to a query
+// A click's release, after the press that ended a wait: it comes at once
+// from a terminal at hand, later over a slow link.
+constexpr int RELEASE_WAIT_MS = 300;
 constexpr char ENTER_ALTERNATE[] = "\x1b[?1049h";
 constexpr char LEAVE_ALTERNATE[] = "\x1b[?1049l";
 constexpr char NO_WRAP[] = "\x1b[?7l";
@@ -35,15 +39,16 @@ bool utf8_input = true;
 constexpr std::uint16_t ESC_KEY = 0x011B;  // scan code 1, character 27
 
 bool hung_up = false;            // the terminal has gone: no more input
-std::string pending;             // input bytes not decoded yet
-std::uint32_t pending_since = 0;
+InputStream input;
 std::deque<std::uint16_t> keys;
 
 struct MouseEvent {
     std::uint8_t kind, row, col;
 };
 bool mouse_wanted = false;  // the program's wish
+bool mouse_usable = true;   // not under a terminal that holds Esc back for it
 bool mouse_shown = false;   // what the terminal was last told
+bool release_owed = false;  // a press came, its release not yet
 std::deque<MouseEvent> mouse_events;
 
 // Where the terminal's cursor stood at the start (0-based), and the canvas
@@ -90,13 +95,19 @@ std::string signal_restore_bytes() {
     return s + "\x1b[?25h";
 }
 
-// On the alternate screen, which the program owns, the canvas follows what
-// is drawn on it (every cell but black blanks): a menu or a box is whole
-// on a terminal smaller than 80 x 25 whenever it fits. It moves only when
-// the drawing does not fit where it stands, so it stays put while a menu
-// is open, and on the common 80 x 24 it stays at the top. True when it moved.
+// The canvas follows what is drawn on it (every cell but black blanks): a
+// menu or a box is whole on a terminal smaller than 80 x 25 whenever it
+// fits. It moves only when the drawing does not fit where it stands, so it
+// stays put while a menu is open, and on the common 80 x 24 it stays at
+// the top. On the alternate screen, which the program owns, it may move at
+// any frame; on the normal screen, whose text is the shell's, only before
+// its first frame there (and after a resize), since the drawing a move
+// leaves behind could not be taken away. True when it moved.
+bool canvas_moved = false;  // by a look at what is shown, before its frame
+bool normal_frame_out = false;  // a frame on the normal screen has gone out
 bool follow_drawing() {
-    if (!on_alternate || (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS)) return false;
+    if (!on_alternate && normal_frame_out) return false;
+    if (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS) return false;
     DrawnArea drawn = drawn_area(canvas.cells);
     int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, drawn.top, drawn.bottom);
     int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, drawn.left, drawn.right);
@@ -168,10 +179,10 @@ void show_alternate(std::string& out) {
     tty_set_restore(signal_restore_bytes());
 }
 
-// Asks the terminal where its cursor is; false, with the start at the top
-// left, when it does not answer in time. Keys typed meanwhile are dropped.
-bool read_start_cursor() {
-    tty_write("\x1b[6n");
+// Asks the terminal a question; false when it does not answer in time.
+// Keys typed meanwhile are dropped.
+bool ask_terminal(const char* query, DecodedInput::Kind answer_kind, DecodedInput* answer) {
+    tty_write(query);
     std::uint32_t deadline = tty_now_ms() + REPORT_WAIT_MS;
     bool waited_on = false;
     std::string bytes;  // the start of a sequence, once keys are dropped
@@ -194,13 +205,36 @@ bool read_start_cursor() {
             DecodedInput d = decode_key(bytes.data(), bytes.size(), true, utf8_input);
             if (d.kind == DecodedInput::NEED_MORE) break;
             bytes.erase(0, static_cast<std::size_t>(d.used));
-            if (d.kind == DecodedInput::CURSOR_REPORT && d.row >= 1 && d.col >= 1) {
-                start_row = d.row - 1;
-                start_col = d.col - 1;
+            if (d.kind == answer_kind) {
+                *answer = d;
                 return true;
             }
         }
     }
+}
+
+// Where the terminal's cursor is; false, with the start at the top left,
+// when it does not answer in time.
+bool read_start_cursor() {
+    DecodedInput d;
+    if (!ask_terminal("\x1b[6n", DecodedInput::CURSOR_REPORT, &d) || d.row < 1 || d.col < 1)
+        return false;
+    start_row = d.row - 1;
+    start_col = d.col - 1;
+    return true;
+}
+
+// GNU screen, while a window has mouse reporting on (any of its modes),
+// holds a lone Esc back until the next byte comes, so Esc seems dead and
+// the key after it arrives with it. Its windows carry STY, which a
+// terminal started inside one inherits too: screen itself tells by its
+// secondary device attributes, whose first number is 83 ("S").
+bool under_gnu_screen() {
+    const char* sty = std::getenv("STY");
+    if (sty == nullptr || sty[0] == '\0') return false;
+    constexpr int GNU_SCREEN = 83;
+    DecodedInput d;
+    return ask_terminal("\x1b[>c", DecodedInput::DEVICE_ATTRIBUTES, &d) && d.row == GNU_SCREEN;
 }
 
 // The canvas cell the program's cursor stands on, except that the cell
@@ -213,8 +247,8 @@ void cursor_target(int* row, int* col) {
     int r = start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1;
     int c = start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1;
     if (*row == r && *col == c) {
-        *row = start_row;
-        *col = start_col;
+        *row = start_row - view.origin_row;
+        *col = start_col - view.origin_col;
     }
 }
 
@@ -237,10 +271,66 @@ void put_cursor(bool visible, std::string& out) {
     render_cursor(view, row, col, visible, out);
 }
 
+// A report while the program listens, on a cell of the canvas.
+void take_mouse(const DecodedInput& d) {
+    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
+    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
+        return;
+    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
+                            static_cast<std::uint8_t>(col)});
+}
+
+// What the input has made of its bytes: keys, clicks and the wheel; the
+// answers to queries come only while one waits for them.
+void take_events() {
+    for (; !input.events.empty(); input.events.pop_front()) {
+        const DecodedInput& d = input.events.front().what;
+        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+        if (d.kind == DecodedInput::MOUSE_RELEASE) release_owed = false;
+        if (d.kind != DecodedInput::MOUSE) continue;
+        if (d.bios == MOUSE_CLICK) release_owed = true;
+        take_mouse(d);
+    }
+}
+
+// The terminal has gone (its window closed, its line dropped): what had
+// arrived is taken as it stands, then one Esc, the user's way out.
+void take_hang_up() {
+    hung_up = true;
+    input_flush(input);
+    take_events();
+    keys.push_back(ESC_KEY);
+}
+
+// A resize or a continue that came while a frame was being written: the
+// next key wait handles it.
+TtyEvent held_event = TtyEvent::TIMEOUT;
+
+// The press that ended a wait has its release on the way (a terminal
+// sends both at once for a quick click). It is taken before the terminal
+// stops reporting: after that it would reach the shell as text. Keys that
+// come meanwhile stay; a report left unfinished is dropped.
+void await_release() {
+    std::uint32_t deadline = tty_now_ms() + RELEASE_WAIT_MS;
+    while (release_owed && !hung_up && held_event == TtyEvent::TIMEOUT) {
+        int left = static_cast<int>(deadline - tty_now_ms());
+        if (left <= 0) break;
+        char b;
+        TtyEvent e = tty_wait(left, &b);
+        if (e == TtyEvent::BYTE) input_feed(input, b, tty_now_ms());
+        if (e == TtyEvent::HANGUP) take_hang_up();
+        if (e == TtyEvent::RESIZE || e == TtyEvent::CONTINUED) held_event = e;
+        take_events();
+    }
+    release_owed = false;
+    input_drop_sequence(input);
+}
+
 // The terminal's mouse mode to the program's wish; the restore bytes,
 // which a signal writes, follow it.
 void sync_mouse(std::string& out) {
     if (mouse_wanted == mouse_shown) return;
+    if (!mouse_wanted) await_release();
     out += mouse_wanted ? MOUSE_ON : MOUSE_OFF;
     mouse_shown = mouse_wanted;
     if (!mouse_shown) mouse_events.clear();
@@ -251,7 +341,10 @@ void write_frame(std::string& out) {
     out += setup_bytes;
     setup_bytes.clear();
     sync_mouse(out);
-    if (follow_drawing()) {
+    bool moved = follow_drawing() || canvas_moved;
+    canvas_moved = false;
+    if (!on_alternate) normal_frame_out = true;
+    if (moved && on_alternate) {
         // Everything shown moves: the terminal is cleared and drawn anew.
         view.cursor_row = view.cursor_col = -1;
         render_clear(view, out);
@@ -268,6 +361,7 @@ void redraw_after_resize() {
         render_clear(view, out);
     } else {
         for (bool& k : view.known) k = false;  // the terminal may have moved its text
+        normal_frame_out = false;
     }
     write_frame(out);
     tty_write(out);
@@ -285,43 +379,22 @@ void redraw_after_continue() {
     redraw_after_resize();
 }
 
-// A report while the program listens, on a cell of the canvas.
-void take_mouse(const DecodedInput& d) {
-    int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
-    if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
-        return;
-    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
-                            static_cast<std::uint8_t>(col)});
-}
-
-void decode_pending(bool more_coming) {
-    while (!pending.empty()) {
-        DecodedInput d = decode_key(pending.data(), pending.size(), more_coming, utf8_input);
-        if (d.kind == DecodedInput::NEED_MORE) return;
-        pending.erase(0, static_cast<std::size_t>(d.used));
-        pending_since = tty_now_ms();
-        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
-        if (d.kind == DecodedInput::MOUSE) take_mouse(d);
-    }
-}
-
-// The terminal has gone (its window closed, its line dropped): what had
-// arrived is taken as it stands, then one Esc, the user's way out.
-void take_hang_up() {
-    hung_up = true;
-    decode_pending(false);
-    keys.push_back(ESC_KEY);
-}
-
 }  // namespace
 
 bool session_utf8() { return utf8_input; }
 
 bool session_monochrome() { return view.mono; }
 
+bool session_cell_shown(int row, int col) {
+    canvas_moved = follow_drawing() || canvas_moved;
+    int r = row + view.origin_row, c = col + view.origin_col;
+    return r >= 0 && r < view.rows && c >= 0 && c < view.cols;
+}
+
 bool session_start() {
     if (!tty_open()) return false;
     utf8_input = locale_is_utf8();
+    input.utf8 = utf8_input;
     view.utf8 = utf8_input;
     view.truecolor = colorterm_is_truecolor();
     const char* no_color = std::getenv("NO_COLOR");
@@ -331,6 +404,7 @@ bool session_start() {
         canvas.cells[2 * i + 1] = 0x07;
     }
     place_canvas();
+    mouse_usable = !under_gnu_screen();
     std::string out = NO_WRAP;
     if (program_style.alternate_screen) {
         // The alternate screen starts with the cursor hidden; the exit
@@ -383,24 +457,21 @@ void session_present() {
 bool session_await_key(int timeout_ms) {
     std::uint32_t start = tty_now_ms();
     for (;;) {
-        decode_pending(true);
+        input_expire(input, tty_now_ms());  // nothing followed in time: as they stand
+        take_events();
         if (!keys.empty()) return true;
         if (hung_up || (timeout_ms >= 0 && !mouse_events.empty())) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
-        if (!pending.empty()) {
-            int esc_left = ESC_WAIT_MS - static_cast<int>(tty_now_ms() - pending_since);
-            if (esc_left <= 0) {
-                decode_pending(false);  // nothing followed: take the bytes as they are
-                continue;
-            }
-            if (wait < 0 || esc_left < wait) wait = esc_left;
-        }
+        int input_left = input_wait_ms(input, tty_now_ms());
+        if (input_left >= 0 && (wait < 0 || input_left < wait)) wait = input_left;
         char b;
-        switch (tty_wait(wait, &b)) {
+        TtyEvent e = held_event;
+        held_event = TtyEvent::TIMEOUT;
+        if (e == TtyEvent::TIMEOUT) e = tty_wait(wait, &b);
+        switch (e) {
         case TtyEvent::BYTE:
-            if (pending.empty()) pending_since = tty_now_ms();
-            pending += b;
+            input_feed(input, b, tty_now_ms());
             break;
         case TtyEvent::RESIZE:
             redraw_after_resize();
@@ -421,7 +492,7 @@ bool session_await_key(int timeout_ms) {
 
 bool session_hung_up() { return hung_up; }
 
-void session_mouse(bool on) { mouse_wanted = on; }
+void session_mouse(bool on) { mouse_wanted = on && mouse_usable; }
 
 bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col) {
     if (!mouse_wanted || mouse_events.empty()) return false;
@@ -436,7 +507,7 @@ bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col
 void session_after_exit(char ch) { after_exit += ch; }
 void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
 
-bool session_input_pending() { return !pending.empty(); }
+bool session_input_pending() { return !input.pending.empty() || input.skipping; }
 
 std::uint16_t session_take_key() {
     std::uint16_t k = keys.front();
@@ -445,6 +516,7 @@ std::uint16_t session_take_key() {
 }
 
 void session_end(int code) {
+    if (mouse_shown) await_release();
     std::string out;
     if (!program_style.alternate_screen) {
         if (on_alternate) {
@@ -482,6 +554,9 @@ void session_end(int code) {
     tty_set_restore("");
     tty_write(out);
     tty_close();
+    // The terminal is back: a closed standard output does not change the
+    // exit status now.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!after_exit.empty()) std::fwrite(after_exit.data(), 1, after_exit.size(), stdout);
     if (!errors_after_exit.empty())
         std::fwrite(errors_after_exit.data(), 1, errors_after_exit.size(), stderr);

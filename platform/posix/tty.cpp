@@ -29,7 +29,7 @@ std::size_t restore_length = 0;
 const int fatal_signals[] = {
     SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,
     SIGABRT, SIGTRAP, SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-    SIGXFSZ, SIGSYS,
+    SIGXFSZ, SIGSYS,  SIGPIPE,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -140,11 +140,6 @@ void install_handlers() {
     sa.sa_handler = on_continue;
     sigaction(SIGCONT, &sa, nullptr);
     catch_stop();
-
-    // A closed standard output must not end the program with the terminal raw.
-    sa.sa_handler = SIG_IGN;
-    sa.sa_flags = 0;
-    sigaction(SIGPIPE, &sa, nullptr);
 }
 
 termios raw_mode(termios mode) {
@@ -244,18 +239,33 @@ int tty_console() {
     return major(d) == 4 && minor(d) >= 1 && minor(d) <= 63 ? static_cast<int>(minor(d)) : 0;
 }
 
-TtyEvent tty_wait(int timeout_ms, char* byte) {
+namespace {
+
+// Milliseconds of waits that a stop broke into: the program was stopped
+// (most of) that time, which the running clock leaves out.
+std::uint32_t stopped_ms = 0;
+
+// What the handlers have noted since the last look: RESIZE, CONTINUED, or
+// TIMEOUT for nothing.
+TtyEvent read_notes() {
+    char drain[64];
+    bool any = false, continued = false;
+    ssize_t got;
+    while ((got = read(resize_pipe[0], drain, sizeof drain)) > 0) {
+        any = true;
+        for (ssize_t i = 0; i < got; ++i) continued = continued || drain[i] == CONTINUED;
+    }
+    if (!any) return TtyEvent::TIMEOUT;
+    return continued ? TtyEvent::CONTINUED : TtyEvent::RESIZE;
+}
+
+TtyEvent tty_wait_once(int timeout_ms, char* byte) {
     pollfd fds[2] = {{tty_fd, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
     int n = poll(fds, 2, timeout_ms);
-    if (n <= 0) return TtyEvent::TIMEOUT;  // EINTR too: the caller's loop waits on
-    if (fds[1].revents & POLLIN) {
-        char drain[64];
-        bool continued = false;
-        ssize_t got;
-        while ((got = read(resize_pipe[0], drain, sizeof drain)) > 0)
-            for (ssize_t i = 0; i < got; ++i) continued = continued || drain[i] == CONTINUED;
-        return continued ? TtyEvent::CONTINUED : TtyEvent::RESIZE;
-    }
+    // A signal's handler (a stop's among them) broke in: its note, if any.
+    if (n < 0) return read_notes();
+    if (n == 0) return TtyEvent::TIMEOUT;
+    if (fds[1].revents & POLLIN) return read_notes();
     if (fds[0].revents & POLLIN) {
         ssize_t got = read(tty_fd, byte, 1);
         if (got == 1) return TtyEvent::BYTE;
@@ -266,8 +276,19 @@ TtyEvent tty_wait(int timeout_ms, char* byte) {
     return TtyEvent::TIMEOUT;
 }
 
+}  // namespace
+
+TtyEvent tty_wait(int timeout_ms, char* byte) {
+    std::uint32_t began = tty_now_ms();
+    TtyEvent e = tty_wait_once(timeout_ms, byte);
+    if (e == TtyEvent::CONTINUED) stopped_ms += tty_now_ms() - began;
+    return e;
+}
+
 std::uint32_t tty_now_ms() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::uint32_t>(ts.tv_sec * 1000 + ts.tv_nsec / 1000000);
 }
+
+std::uint32_t tty_running_ms() { return tty_now_ms() - stopped_ms; }

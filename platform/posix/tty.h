@@ -55,3 +55,7 @@ TtyEvent tty_wait(int timeout_ms, char* byte);
 
 // Milliseconds on a clock that only goes forward.
 std::uint32_t tty_now_ms();
+// The same, but standing still while the program is stopped (SIGTSTP,
+// SIGSTOP; as told by the wait that the continue broke into), so that a
+// countdown goes on after a stop with the time it had left.
+std::uint32_t tty_running_ms();

@@ -125,6 +125,9 @@ void plat_write_char_attr(std::uint8_t ch, std::uint8_t attr, std::uint16_t coun
 }
 void plat_set_border(std::uint8_t color) { sim.border = color; }
 bool plat_monochrome() { return sim.monochrome; }
+bool plat_cell_shown(std::uint8_t row, std::uint8_t col) {
+    return row < sim.shown_rows && col < sim.shown_cols;
+}
 
 std::uint8_t plat_in_port(std::uint16_t port) {
     std::uint8_t value = 0;

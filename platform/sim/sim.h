@@ -52,6 +52,9 @@ struct SimMachine {
     std::uint8_t cursor_start = 6, cursor_end = 7;
     int border = -1;                        // -1: never set
     bool monochrome = false;
+    // The display's part of the screen, as a terminal smaller than 80 x 25
+    // shows it: rows and columns from the top left.
+    int shown_rows = 25, shown_cols = 80;
 
     // Ports and the interrupt flag, in order.
     std::vector<SimPortEvent> ports;

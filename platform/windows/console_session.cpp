@@ -129,6 +129,17 @@ void follow_drawing() {
     forget_shown();
 }
 
+}  // namespace
+
+bool session_cell_shown(int row, int col) {
+    follow_drawing();
+    CellRange shown_part = on_window();
+    return row >= shown_part.top && row <= shown_part.bottom && col >= shown_part.left &&
+           col <= shown_part.right;
+}
+
+namespace {
+
 void queue_key(std::uint16_t key) {
     if (key_count == KEY_QUEUE) return;  // typed far ahead of the program: dropped
     keys[(key_first + key_count++) % KEY_QUEUE] = key;

@@ -1,10 +1,14 @@
 // The terminal's key decoder on any bytes a terminal (or a user pasting
-// into it) can send.
+// into it) can send, and the input stream over it on keys and reports
+// that arrive split, cut or over-long.
 //
-// Input: a flags byte (bit 0: a UTF-8 terminal), then the bytes read.
+// Input: a flags byte (bit 0: a UTF-8 terminal, bit 1: mouse reports in
+// the older form), then the bytes read; the same bytes are then read as
+// tokens of keys, pauses and reports (see terminal_bytes.h).
 
 #include "../../platform/posix/key_decoder.h"
 #include "fuzz_check.h"
+#include "terminal_bytes.h"
 
 namespace {
 
@@ -44,5 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (d.kind == DecodedInput::NEED_MORE) d = decode_one(in + at, len - at, false, utf8);
         at += static_cast<std::size_t>(d.used);
     }
+
+    struct Tokens {
+        const unsigned char* data;
+        std::size_t size, at;
+        std::uint8_t next() { return at < size ? data[at++] : 0; }
+    } tokens{data, size, 1};
+    TerminalBytes t;
+    t.stream.utf8 = utf8;
+    t.older_form = (data[0] & 2) != 0;
+    while (tokens.at < tokens.size) send_token(t, tokens);
+    check_terminal_events(t);
     return 0;
 }

@@ -24,6 +24,9 @@ for f in "$src"/examples/*.mnu "$src"/tests/e2e/tmux/fixtures/*.mnu "$here"/seed
     { printf '\000\001\000letters\n'; cat "$f"; } | seed korven_fuzz
     { printf '\001'; cat "$f"; } | seed cp437_fuzz
     { printf '\016'; cat "$f"; } | seed text_fuzz
+    # As a terminal sends it: a click split after 4 bytes with 100 ms
+    # between, a pause, Down, Enter (four tokens, see terminal_bytes.h).
+    { printf '\000\000\202\300\000\015\043\004\144\240\005\201\015'; cat "$f"; } | seed korven_fuzz
 done
 printf '\000\003\002\015\033' | seed korven_fuzz   # the help screens
 
@@ -32,6 +35,8 @@ while IFS= read -r line; do
     { printf '\000\002Y\033'; printf '%s' "$line" | tr '\t' '\000'; } | seed zt_fuzz
 done < "$here/seeds/zt_args.txt"
 printf '\000\001x' | seed zt_fuzz   # the help screen
+# A query answered after a split wheel report in the older form and Y.
+printf '\000\301\300\005\015\050\002\144Y/qYN\000Go on?' | seed zt_fuzz
 # A gauge fed numbers, a text, junk and a Ctrl-Z.
 printf '\000\000Copying\000/m\000<10\r\n50\nAll done\n101\n\032 90\n' | seed zt_fuzz
 
@@ -42,6 +47,9 @@ for keys in '\033[A\033[B\033OD' '\033[1;5C\033[3~' '\033OP\033[[A\033[15~' \
     printf "\\001$keys" | seed key_decoder_fuzz
     printf "\\000$keys" | seed key_decoder_fuzz
 done
+# Reports split, cut and over-long among keys, in both forms.
+printf '\001\300\000\015\043\004\144a\360\000\015\043\007\000b\300\300\040\001\000\000c' | seed key_decoder_fuzz
+printf '\003\300\000\015\043\002\144a\360\000\015\043\004\000b' | seed key_decoder_fuzz
 printf '\003h\303\251llo \342\224\200\342\224\202\342\224\214 \377\376 \355\240\200' | seed cp437_fuzz
 # The host text library: a byte that picks the code page (14: 866, 3: 850,
 # 4: 852, 17: 1251, 25: none), then texts in many scripts, emoji sequences,

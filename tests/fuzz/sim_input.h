@@ -10,6 +10,7 @@
 #include "../../screen/cursor_keys.h"
 #include "../library_state.h"
 #include "fuzz_check.h"
+#include "terminal_bytes.h"
 
 // Reads the fuzzed bytes front to back; past the end every read is 0.
 struct FuzzBytes {
@@ -58,10 +59,37 @@ inline void start_machine(std::uint8_t machine) {
 // kind, row and column.
 constexpr std::uint8_t MOUSE_BYTE = 0xEF;
 
-// Queues count keys (and mouse events) from the bytes, after the start-up
-// flush.
+// What a terminal's bytes (see terminal_bytes.h) come to through the
+// terminal backend's input stream, queued in their time: the keys, the
+// clicks and wheel steps on the screen's cells, the pauses between them.
+inline void queue_terminal_bytes(FuzzBytes& in, int tokens, bool older_form) {
+    TerminalBytes t;
+    t.older_form = older_form;
+    for (int i = 0; i < tokens && in.at < in.size; ++i) send_token(t, in);
+    check_terminal_events(t);
+    std::uint32_t last = 0;
+    for (const TerminalBytes::Taken& k : t.taken) {
+        constexpr std::uint32_t MOST_QUIET_MS = 20000;
+        std::uint32_t quiet = k.at - last < MOST_QUIET_MS ? k.at - last : MOST_QUIET_MS;
+        if (quiet > 0) sim.keys.push_back(sim_quiet_ms(static_cast<int>(quiet)));
+        last = k.at;
+        const DecodedInput& d = k.event.what;
+        if (d.kind == DecodedInput::KEY) sim.keys.push_back(d.bios);
+        if (d.kind == DecodedInput::MOUSE && d.row <= 25 && d.col <= 80)
+            sim_mouse(static_cast<std::uint8_t>(d.bios), d.row, d.col);
+    }
+}
+
+// Queues the input after the start-up flush: with count below 80h, count
+// keys (and mouse events) from the bytes; from 80h on, a terminal's bytes,
+// twice the low six bits' tokens of them, bit 6 choosing the older form
+// of mouse reports.
 inline void queue_keys(FuzzBytes& in, std::uint8_t count) {
     sim.keys.push_back(SIM_LATER);
+    if (count >= 0x80) {
+        queue_terminal_bytes(in, (count & 0x3F) * 2, (count & 0x40) != 0);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         std::uint8_t b = in.next();
         if (b != MOUSE_BYTE) {

@@ -28,7 +28,9 @@ TEST_F(DefaultTimeoutTest, TheDefaultLinePutsTheBar) {
         {"default,s\n", 3},             // a hotkey character, either case
         {"default,Q\n", 4},
         {"default,2\ndefault,3\n", 3},  // the last line counts
-        {"default,3x\n", 3},            // leading digits, as window fields take them
+        {"defaults,3\n", 3},            // the keyword with more letters, as window lines
+        {"default, 3 \n", 3},           // blanks after it too
+        {"default,s \n", 3},
         // Fields that name no option: the first.
         {"default,0\n", 1},
         {"default,5\n", 1},
@@ -39,6 +41,9 @@ TEST_F(DefaultTimeoutTest, TheDefaultLinePutsTheBar) {
         {"default\n", 1},
         {"default,\n", 1},
         {"default,-1\n", 1},
+        {"default,3x\n", 1},            // digits and more: no number
+        {"default,2.5\n", 1},
+        {"default,s x\n", 1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -95,7 +100,11 @@ TEST_F(DefaultTimeoutTest, AtZeroTheOptionUnderTheBarIsChosen) {
         {TIMED, {sim_quiet_ms(5000)}, 2},
         {TIMED, {sim_quiet_ms(4000), sim_quiet_ms(1000)}, 2},
         {":menu\ntimeout,1\n" + OPTIONS, {sim_quiet_ms(1000)}, 1},
+        {":menu\ntimeouts,1\n" + OPTIONS, {sim_quiet_ms(1000)}, 1},
         {":menu\ntimeout, 9999\n" + OPTIONS, {sim_quiet_ms(9999000)}, 1},
+        // Blanks after the number count as blanks before it do.
+        {":menu\ntimeout,9999 \n" + OPTIONS, {sim_quiet_ms(9999000)}, 1},
+        {":menu\ntimeout,3  \n" + OPTIONS, {sim_quiet_ms(3000)}, 1},
         // The first key ends the countdown for good: a move, a key that
         // does nothing, Esc that shows the menu again.
         {TIMED, {sim_quiet_ms(1000), KEY_DOWN, sim_quiet_ms(60000), KEY_ENTER}, 3},
@@ -113,9 +122,63 @@ TEST_F(DefaultTimeoutTest, AtZeroTheOptionUnderTheBarIsChosen) {
     }
 }
 
+// A click beside the options (on the frame, outside the menu) is no key:
+// the count goes on and chooses the bar's option; a click on an option
+// chooses it; a wheel step moves the bar and ends the count as keys do.
+TEST_F(DefaultTimeoutTest, AClickBesideTheOptionsLeavesTheCount) {
+    struct Case {
+        std::uint8_t kind;
+        int row, col;
+        int code;
+        bool waits;  // for a key once the time is up
+    } cases[] = {
+        {MOUSE_CLICK, 1, 1, 2, false},
+        {MOUSE_CLICK, 11, 40, 2, false},
+        {MOUSE_CLICK, 14, 40, 3, false},
+        {MOUSE_WHEEL_DOWN, 1, 1, -1, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.files["t.mnu"] = TIMED;
+        sim.keys.push_back(SIM_LATER);
+        sim_keys({sim_quiet_ms(2000)});
+        sim_mouse(c.kind, c.row, c.col);
+        sim_keys({sim_quiet_ms(3000)});
+        SimResult r = sim_run_program({"t.mnu"});
+        EXPECT_EQ(r.out_of_keys, c.waits) << c.row << "," << c.col;
+        if (!c.waits) {
+            EXPECT_EQ(r.code, c.code) << c.row << "," << c.col;
+        }
+    }
+}
+
+// On a display smaller than the screen the count runs only while both
+// it and the bar's option are on the display: otherwise the menu waits
+// for a key, and never chooses what the user cannot see.
+TEST_F(DefaultTimeoutTest, ATimedMenuChoosesOnlyWhatIsShown) {
+    struct Case {
+        int rows, cols;
+        bool chooses;
+    } cases[] = {{25, 80, true}, {16, 80, true}, {15, 80, false}, {25, 46, true}, {25, 40, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        sim.shown_rows = c.rows;
+        sim.shown_cols = c.cols;
+        SimResult r = run_menu(TIMED, {sim_quiet_ms(60000)});
+        EXPECT_EQ(r.exited, c.chooses) << c.rows << " x " << c.cols;
+        EXPECT_EQ(r.out_of_keys, !c.chooses) << c.rows << " x " << c.cols;
+    }
+    // The bar on an option below the display's last row.
+    SetUp();
+    sim.shown_rows = 13;
+    SimResult r = run_menu(":menu\ntimeout,5\ndefault,4\n" + OPTIONS, {sim_quiet_ms(60000)});
+    EXPECT_TRUE(r.out_of_keys);
+}
+
 // Bad timeout fields mean no countdown: the menu waits for a key.
 TEST_F(DefaultTimeoutTest, ABadTimeoutIsNone) {
-    for (const char* line : {"timeout,0", "timeout,10000", "timeout,x", "timeout", "timeout,-5"}) {
+    for (const char* line : {"timeout,0", "timeout,10000", "timeout,x", "timeout", "timeout,-5",
+                             "timeout,2.5", "timeout,2abc", "timeout,2 3", "timeout,00005"}) {
         SetUp();
         SimResult r = run_menu(":menu\n" + std::string(line) + "\n" + OPTIONS, {sim_quiet_ms(20000000)});
         EXPECT_TRUE(r.out_of_keys) << line;

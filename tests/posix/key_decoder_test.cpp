@@ -56,7 +56,7 @@ TEST(KeyDecoder, SplitReadsWaitForTheRest) {
 TEST(KeyDecoder, LoneEscAfterTheWait) {
     // Nothing followed in time: Esc alone, and what was there after it
     // decodes on its own.
-    const std::string starts[] = {"\x1b", "\x1b[", "\x1bO", "\x1b[1", "\x1b[1;"};
+    const std::string starts[] = {"\x1b", "\x1bO", "\x1bO2"};
     for (const std::string& s : starts) {
         DecodedInput d = decode_key(s.data(), s.size(), false, true);
         EXPECT_EQ(d.kind, DecodedInput::KEY) << testing::PrintToString(s);
@@ -144,7 +144,8 @@ const MouseCase mouse_cases[] = {
     {"\x1b[<16;2;3M", DecodedInput::MOUSE, MOUSE_CLICK, 3, 2},     // with Ctrl
     {"\x1b[<64;7;8M", DecodedInput::MOUSE, MOUSE_WHEEL_UP, 8, 7},
     {"\x1b[<65;7;8M", DecodedInput::MOUSE, MOUSE_WHEEL_DOWN, 8, 7},
-    {"\x1b[<0;10;5m", DecodedInput::IGNORED, 0, 0, 0},   // release
+    {"\x1b[<0;10;5m", DecodedInput::MOUSE_RELEASE, 0, 0, 0},
+    {"\x1b[<1;10;5m", DecodedInput::IGNORED, 0, 0, 0},   // the middle button's release
     {"\x1b[<1;10;5M", DecodedInput::IGNORED, 0, 0, 0},   // middle button
     {"\x1b[<2;10;5M", DecodedInput::IGNORED, 0, 0, 0},   // right button
     {"\x1b[<32;10;5M", DecodedInput::IGNORED, 0, 0, 0},  // a move with the button down
@@ -156,7 +157,7 @@ const MouseCase mouse_cases[] = {
     {"\x1b[M *%", DecodedInput::MOUSE, MOUSE_CLICK, 5, 10},
     {"\x1b[M`!!", DecodedInput::MOUSE, MOUSE_WHEEL_UP, 1, 1},
     {"\x1b[Ma!!", DecodedInput::MOUSE, MOUSE_WHEEL_DOWN, 1, 1},
-    {"\x1b[M#*%", DecodedInput::IGNORED, 0, 0, 0},  // release in the older form
+    {"\x1b[M#*%", DecodedInput::MOUSE_RELEASE, 0, 0, 0},  // any release in the older form
     {"\x1b[M!*%", DecodedInput::IGNORED, 0, 0, 0},  // middle button
 };
 
@@ -179,12 +180,44 @@ TEST(KeyDecoder, MouseReports) {
     }
 }
 
-// An older-form report cut short, with nothing more coming: its bytes are
-// dropped, never read as keys (they would be hotkeys).
-TEST(KeyDecoder, CutOlderMouseReportIsDropped) {
-    DecodedInput d = decode_key("\x1b[M a", 5, false, true);
-    EXPECT_EQ(d.kind, DecodedInput::IGNORED);
-    EXPECT_EQ(d.used, 5);
+// A report cut short, with nothing more coming, or broken off by a byte
+// that belongs to no sequence: the bytes that came of it are dropped,
+// never read as Esc and keys (digits and "[" would be hotkeys).
+TEST(KeyDecoder, CutReportsAreDroppedWhole) {
+    const NonKeyCase cases[] = {
+        {"\x1b[M a", false, 5},
+        {"\x1b[", false, 2},
+        {"\x1b[<0;12", false, 7},
+        {"\x1b[<0;12;", false, 8},
+        {"\x1b[12;4", false, 6},
+        {"\x1b[[", false, 3},
+        {"\x1b[<0;12\r", true, 7},       // Enter after the cut: it stays
+        {"\x1b[<0;12\x1b[A", true, 7},   // a key's own sequence after it
+        {"\x1b[<0\xc3\xa9", true, 4},     // a character after it
+    };
+    for (const NonKeyCase& c : cases) {
+        DecodedInput d = decode_key(c.bytes.data(), c.bytes.size(), c.more_coming, true);
+        EXPECT_EQ(d.kind, DecodedInput::IGNORED) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.used, c.used) << testing::PrintToString(c.bytes);
+    }
+}
+
+// However long a sequence runs, it is no key: past the longest report
+// the decoder says so, and the caller drops the rest up to its final byte.
+TEST(KeyDecoder, OverLongSequenceIsTooLong) {
+    std::string report = "\x1b[<" + std::string(100, '0') + ";1;1M";
+    DecodedInput d = decode_key(report.data(), report.size(), true, true);
+    EXPECT_EQ(d.kind, DecodedInput::TOO_LONG);
+    EXPECT_EQ(d.used, 32);
+    d = decode_key(report.data(), 32, false, true);
+    EXPECT_EQ(d.kind, DecodedInput::TOO_LONG);
+}
+
+TEST(KeyDecoder, DeviceAttributes) {
+    DecodedInput d = decode_key("\x1b[>83;40900;0c", 14, true, true);
+    EXPECT_EQ(d.kind, DecodedInput::DEVICE_ATTRIBUTES);
+    EXPECT_EQ(d.used, 14);
+    EXPECT_EQ(d.row, 83);
 }
 
 }  // namespace

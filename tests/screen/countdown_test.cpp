@@ -16,7 +16,7 @@ protected:
         sim.clock = 70000;
         sim.clock_step = 0;   // time passes in the quiet times only
         scr_frame(5, 10, 9, 30, 0, 0x1E);
-        countdown = {0, 9, 10, 30, 0x1E, 0xCD};
+        countdown = {0, 9, 10, 30, 0x1E, 0xCD, 0, 0, 0, 0, false};
     }
     Countdown countdown = {};
     std::int16_t key = -1;
@@ -82,22 +82,61 @@ TEST_F(CountdownTest, WithoutSecondsItIsAPlainWait) {
     EXPECT_EQ(sim_text(9, 10, 30), WHOLE);
 }
 
-// A count wider than the line between the corners is not shown; it still
-// runs out.
-TEST_F(CountdownTest, ACountThatDoesNotFitIsNotShown) {
-    scr_frame(5, 10, 9, 14, 0, 0x1E);
-    countdown.right = 14;
-    ASSERT_TRUE(run(100, {}).out_of_keys);
-    EXPECT_EQ(sim_text(9, 10, 14), "╚═══╝");
+// A count too wide for its blanks between the corners shows without
+// them; one too wide even for that is never shown, and holds.
+TEST_F(CountdownTest, ANarrowLineTakesTheShorterForm) {
+    struct Case {
+        std::int16_t right, seconds;
+        std::string line;
+    } cases[] = {
+        {14, 5, "╚ 5 ╝"},
+        {14, 100, "╚100╝"},
+        {15, 9999, "╚9999╝"},
+        {16, 9999, "╚9999═╝"},
+        {17, 9999, "╚ 9999 ╝"},
+        {13, 100, "╚══╝"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        scr_frame(5, 10, 9, c.right, 0, 0x1E);
+        countdown.right = c.right;
+        ASSERT_TRUE(run(c.seconds, {}).out_of_keys);
+        EXPECT_EQ(sim_text(9, 10, c.right), c.line);
+    }
     SetUp();
     scr_frame(5, 10, 9, 14, 0, 0x1E);
     countdown.right = 14;
-    ASSERT_TRUE(run(5, {}).out_of_keys);
-    EXPECT_EQ(sim_text(9, 10, 14), "╚ 5 ╝");
+    run(100, {sim_quiet_ms(99000)});
+    EXPECT_EQ(sim_text(9, 10, 14), "╚ 1 ╝");
     SetUp();
-    countdown.right = 14;
-    run(100, {sim_quiet_ms(100000)});
-    EXPECT_EQ(key, KEY_NONE);
+    countdown.right = 13;
+    EXPECT_TRUE(run(100, {sim_quiet_ms(1000000)}).out_of_keys);
+    EXPECT_EQ(countdown.seconds, 100);
+}
+
+// On a display that shows only a part of the screen, the count holds
+// while it, or the cells its end chooses, are off the display; it goes
+// on with the time left once both are on it again.
+TEST_F(CountdownTest, HoldsWhileNotShown) {
+    struct Case {
+        int rows, cols;
+        std::int16_t choice_row;
+        bool holds;
+    } cases[] = {
+        {25, 80, 6, false}, {8, 80, 0, true},  {25, 21, 0, false}, {25, 20, 0, true},
+        {9, 80, 0, false},  {9, 80, 6, false}, {9, 30, 12, true}, {25, 80, 26, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        sim.shown_rows = c.rows;
+        sim.shown_cols = c.cols;
+        countdown.choice_row = c.choice_row;
+        countdown.choice_left = 12;
+        countdown.choice_right = 20;
+        SimResult r = run(3, {sim_quiet_ms(10000)});
+        EXPECT_EQ(r.out_of_keys, c.holds) << c.rows << " x " << c.cols << " " << c.choice_row;
+        EXPECT_EQ(countdown.seconds, c.holds ? 3 : 0) << c.rows << " x " << c.cols;
+    }
 }
 
 // The deadline holds across a wrap of the 32-bit clock.

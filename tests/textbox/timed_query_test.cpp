@@ -47,6 +47,7 @@ TEST_F(TimedQueryTest, TheAnswer) {
         {{"/q~YN", "/d~", "/w1", "Save?"}, {sim_quiet_ms(1000)}, 0, 0},
         {{"/w2", "/dN", "/qYN"}, {sim_quiet_ms(2000)}, 2, 0},   // no box
         {{"/w1", "/d\x90", "/qY\x82"}, {sim_quiet_ms(1000)}, 2, 0},   // É for é
+        {{"/w5 ", "/dN", "/qYN", "Save?"}, {sim_quiet_ms(5000)}, 2, 0},   // blanks as in korven
         // A key first: the query goes on without a countdown.
         {{"/w5", "/dN", "/qYN", "Save?"}, {sim_quiet_ms(1000), 'y'}, 1, 0},
         {{"/w5", "/dN", "/qYN", "Save?"}, {'x', sim_quiet_ms(60000), 'Y'}, 1, 1},
@@ -87,6 +88,8 @@ TEST_F(TimedQueryTest, InvalidForms) {
         {{"/w10000", "/dY", "/qYN"}, "/w10000"},
         {{"/w", "/dY", "/qYN"}, "/w"},
         {{"/wx", "/dY", "/qYN"}, "/wx"},
+        {{"/w1.5", "/dY", "/qYN"}, "/w1.5"},
+        {{"/w2abc", "/dY", "/qYN"}, "/w2abc"},
         {{"/d", "/qYN"}, "/d"},
         {{"/dYN", "/qYN"}, "/dYN"},
     };

@@ -21,6 +21,8 @@ SEGV|w|139
 USR1|-|138
 ALRM|w|142
 XCPU|-|152
+PIPE|-|141
+PIPE|w|141
 CASES
 
 # Stopped by SIGTSTP, a program gives the terminal back as it found it
@@ -75,3 +77,11 @@ touch "$WORK/go"
 expect_eq "status of zt ended by timeout" "$(status)" 124
 expect_eq "cursor after zt ended by timeout" "$(cursor)" "$cursor_before"
 screen | grep -qF "Hello" || fail "the box is gone"
+
+# A beep written to a pipe whose reader has gone ends nothing: the error
+# box still waits, and the status is the program's own.
+start_pane 80 25 "sh -c '\"\$0\" no-such-menu; echo \$? > code' '$KORVEN' | true"
+wait_for "Couldn't Find"
+keys Enter
+for _ in $(seq 100); do [ -s "$WORK/code" ] && break; sleep 0.05; done
+expect_eq "status after a beep into a closed pipe" "$(cat "$WORK/code")" 0

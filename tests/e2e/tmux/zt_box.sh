@@ -82,10 +82,21 @@ keys y
 expect_eq "status on a slow line" "$(status)" 4
 
 # A resize while zt waits for the answer (a slow link again): the box is
-# laid on the new size, clipped at its right edge.
+# laid on the new size, moved so that it is whole (the canvas's right edge
+# on the terminal's).
 start_pane 80 25 "'$SLOW_LINK' 400 0 '$ZT' /c55 Hello"
 sleep 0.1
 t resize-window -t e2e -x 60 -y 25
 expect_eq "status after a resize in the wait" "$(status)" 0
-expect_eq "box line after a resize in the wait" "$(screen | sed -n 11p)" "$(printf '%54s' '')╔═════"
-expect_eq "text line after a resize in the wait" "$(screen | sed -n 13p)" "$(printf '%54s' '')║  Hel"
+expect_eq "box line after a resize in the wait" "$(screen | sed -n 11p)" "$(printf '%34s' '')╔═════════╗"
+expect_eq "text line after a resize in the wait" "$(screen | sed -n 13p)" "$(printf '%34s' '')║  Hello  ║"
+
+# On a 40 x 12 terminal the box is whole, placed by korven's rule (centred
+# where it does not fit at its place on the 80 x 25 screen), and the shell
+# goes on where its cursor stood.
+start_pane 40 12 "echo first line; '$ZT' 'A box on a small terminal' 'second line'; echo after"
+wait_for "after"
+expect_eq "the box's top on 40 x 12" "$(screen | sed -n 4p)" "    ╔═════════════════════════════╗"
+expect_eq "the box's text on 40 x 12" "$(screen | sed -n 6p)" "    ║  A box on a small terminal  ║"
+expect_eq "the box's bottom on 40 x 12" "$(screen | sed -n 9p)" "    ╚═════════════════════════════╝"
+expect_eq "the shell after zt on 40 x 12" "$(screen | sed -n 2p)" "after"
