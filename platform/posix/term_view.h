@@ -17,6 +17,12 @@ struct TermView {
     // No colour at all: each attribute shows as a monochrome display would
     // show it (reverse video, bright, underlined, blinking); see mono_attr.h.
     bool mono = false;
+    // The terminal erases (ED, ECH) in the background colour in force.
+    // Without it erased cells show the terminal's default colours, so
+    // coloured blanks are written as spaces. erase_chars: ECH may stand
+    // for a run of blanks (not under GNU screen, which marks such cells).
+    bool bce = true;
+    bool erase_chars = true;
     // The terminal's size, and where the canvas's top left cell stands
     // on it (0-based; negative when the canvas starts above or left of
     // the terminal). Canvas cells outside the terminal are not drawn.

@@ -11,6 +11,7 @@
 #include "../common/canvas_place.h"
 #include "../common/program_style.h"
 #include "key_decoder.h"
+#include "term_caps.h"
 #include "tty.h"
 
 namespace {
@@ -297,6 +298,9 @@ bool session_start() {
     view.truecolor = colorterm_is_truecolor();
     const char* no_color = std::getenv("NO_COLOR");
     view.mono = no_color != nullptr && no_color[0] != '\0';
+    const char* term = std::getenv("TERM");
+    view.bce = term_erases_in_colour(term);
+    view.erase_chars = !term_is_gnu_screen(term, std::getenv("STY"));
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         canvas.cells[2 * i] = ' ';
         canvas.cells[2 * i + 1] = 0x07;
