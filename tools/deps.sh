@@ -24,6 +24,20 @@ mtools
 g++-mingw-w64-x86-64
 wine
 wine64
+xvfb
+xdotool
+x11-apps
+python3
+fonts-dejavu-core
+xterm
+rxvt-unicode
+stterm
+python3-gi
+gir1.2-vte-2.91
+kitty
+libgl1
+libgl1-mesa-dri
+screen
 "
 
 # `make bench` also measures against these.

@@ -1,0 +1,161 @@
+#!/bin/sh
+# korven and zt in one real terminal emulator under Xvfb, at 80 x 25 in
+# DejaVu Sans Mono: the menu and the box as the screenshot shows them
+# (colours at cell centres, the double frame's strokes), keys and a click
+# from xdotool, the exit statuses, and the shell's screen after the menu.
+#   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, screen, tmux)
+# GNU screen and tmux run inside xterm. A missing emulator fails.
+set -u
+NAME=$1
+: "${KORVEN:?}" "${ZT:?}" "${FIXTURES:?}"
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROWS=25 COLS=80
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/emulator_$NAME.XXXXXX")
+PIDS=""
+
+cleanup() {
+    for pid in $PIDS; do kill "$pid" 2>/dev/null; done
+    [ "$NAME" = tmux ] && TMUX_TMPDIR="$WORK" tmux -L emulators kill-server 2>/dev/null
+    [ "$NAME" = screen ] && SCREENDIR="$WORK/screens" screen -S emulators -X quit >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "$NAME: $*" >&2
+    [ -s "$WORK/shot.xwd" ] && cp "$WORK/shot.xwd" "${TMPDIR:-/tmp}/emulator_$NAME.failed.xwd" &&
+        echo "$NAME: last screenshot in ${TMPDIR:-/tmp}/emulator_$NAME.failed.xwd" >&2
+    exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null || fail "$1 is not installed (tools/deps.sh installs it)"
+}
+for tool in Xvfb xdotool xwd python3; do need "$tool"; done
+
+# A display of its own: Xvfb picks a free number and says which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS="$!"
+i=0
+until [ -s "$WORK/display" ]; do
+    i=$((i + 1))
+    [ $i -gt 200 ] && fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    sleep 0.05
+done
+DISPLAY=:$(cat "$WORK/display")
+export DISPLAY
+
+export KORVEN ZT FIXTURES LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
+unset COLORTERM TMUX STY
+TITLE="emulator-test-$NAME"
+SHELL_BG=white SHELL_FG=black  # the shell's colours, as each emulator is told
+SESSION="$HERE/session.sh $WORK"
+FONT_XFT="DejaVu Sans Mono:pixelsize=15"
+XTERM="xterm -fa DejaVu_Sans_Mono -fs 11 -geometry ${COLS}x$ROWS+0+0 -fg black -bg white -T $TITLE"
+case $NAME in
+xterm) need xterm; set -- $XTERM -e sh $SESSION ;;
+urxvt) need urxvt; set -- urxvt +sb -fn "xft:$FONT_XFT" -geometry ${COLS}x$ROWS+0+0 -fg black -bg white \
+    -title "$TITLE" -e sh $SESSION ;;
+st) need stterm; SHELL_BG=black SHELL_FG=white  # its own colours: no option sets them
+    set -- stterm -f "$FONT_XFT" -g ${COLS}x$ROWS+0+0 -t "$TITLE" -e sh $SESSION ;;
+vte) set -- /usr/bin/python3 "$HERE/vte_terminal.py" "$TITLE" $ROWS $COLS "DejaVu Sans Mono 11" sh $SESSION ;;
+kitty) need kitty; export LIBGL_ALWAYS_SOFTWARE=1
+    set -- kitty --config NONE -o "font_family=DejaVu Sans Mono" -o font_size=11 \
+        -o initial_window_width=${COLS}c -o initial_window_height=${ROWS}c -o foreground=black \
+        -o background=white -o cursor_blink_interval=0 -o placement_strategy=top-left \
+        -o window_padding_width=0 -T "$TITLE" sh $SESSION ;;
+screen) need xterm; need screen
+    mkdir -m 700 "$WORK/screens"
+    # Its own TERM, and the alternate screen (off by default: then the
+    # menu stays on the window after the end, as any full-screen program's).
+    printf 'term screen\nstartup_message off\naltscreen on\n' > "$WORK/screenrc"
+    export SCREENDIR="$WORK/screens"
+    set -- $XTERM -e screen -S emulators -c "$WORK/screenrc" sh $SESSION ;;
+tmux) need xterm; need tmux; export TMUX_TMPDIR="$WORK"
+    set -- $XTERM -e tmux -L emulators -f /dev/null new-session "sh $SESSION" \; set status off ;;
+*) fail "no such emulator" ;;
+esac
+"$@" >"$WORK/emulator.log" 2>&1 &
+PIDS="$! $PIDS"
+
+i=0
+until WINDOW=$(xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -1) && [ -n "$WINDOW" ]; do
+    i=$((i + 1))
+    [ $i -gt 300 ] && fail "no window came up: $(cat "$WORK/emulator.log")"
+    sleep 0.05
+done
+
+shot() { xwd -id "$WINDOW" -silent > "$WORK/shot.xwd"; }
+# Every check on a new screenshot; the failures printed.
+cells() { shot && python3 "$HERE/cells.py" "$WORK/shot.xwd" $ROWS $COLS "$@"; }
+# Up to 15 seconds for the screen to pass the checks.
+wait_screen() {
+    what=$1
+    shift
+    i=0
+    until cells "$@" >"$WORK/why" 2>&1; do
+        i=$((i + 1))
+        [ $i -gt 150 ] && fail "$what: $(cat "$WORK/why")"
+        sleep 0.1
+    done
+}
+# Up to 15 seconds for a file that the session writes.
+wait_file() {
+    i=0
+    until [ -s "$WORK/$1" ]; do
+        i=$((i + 1))
+        [ $i -gt 150 ] && fail "no $1 after 15 s"
+        sleep 0.1
+    done
+}
+expect_status() {
+    wait_file "$1"
+    [ "$(cat "$WORK/$1")" = "$2" ] || fail "$1: status $(cat "$WORK/$1"), not $2"
+}
+keys() { xdotool windowfocus --sync "$WINDOW" key --delay 30 "$@"; }
+# A left click on the centre of a cell, from the window's size.
+click() {
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    cw=$((WIDTH / COLS)) ch=$((HEIGHT / ROWS))
+    x=$(((WIDTH - COLS * cw) / 2 + $2 * cw + cw / 2)) y=$(((HEIGHT - ROWS * ch) / 2 + $1 * ch + ch / 2))
+    xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+}
+
+# The menu (fixtures/main.mnu): its window on rows 7-16, columns 28-49,
+# blue; the double frame yellow from (8,30) to (15,48); the bar on row 11.
+MENU="bg 0 0 black|bg 24 79 black|bg 7 27 black|bg 17 28 black|bg 6 40 black
+area 7 28 16 49 blue 11 31 47|area 11 31 11 47 cyan|ink 8 30 yellow|ink 8 40 yellow
+double 8 30|double 8 48|double 15 30|double 15 48|ink 9 35 white|ink 12 34 red|ink 11 34 blue"
+menu_checks() { printf '%s\n' "$MENU" | tr '|' '\n'; }
+check_menu() {
+    what=$1
+    menu_checks > "$WORK/checks"
+    set --
+    while IFS= read -r c; do set -- "$@" "$c"; done < "$WORK/checks"
+    wait_screen "$what" "$@"
+}
+
+check_menu "the menu drawn"
+keys Down Down
+wait_screen "the bar two rows down" "area 13 31 13 47 cyan" "area 11 31 11 47 blue"
+keys Return
+expect_status korven_keys 3
+
+check_menu "the menu drawn again"
+click 14 35
+expect_status korven_click 4
+
+# The shell's screen back as it was: its lines across where the menu stood.
+wait_file shell.ready
+wait_screen "the shell's screen after the menu" "area 0 0 19 79 $SHELL_BG" "area 21 0 24 79 $SHELL_BG" \
+    "ink 0 0 $SHELL_FG" "ink 7 30 $SHELL_FG" "ink 11 40 $SHELL_FG" "ink 16 49 $SHELL_FG" "ink 19 58 $SHELL_FG" \
+    "blank 19 60"
+touch "$WORK/shell.go"
+
+# zt's box on the normal screen: rows 10-15, columns 28-50.
+wait_screen "zt's box" "area 10 28 15 50 blue" "double 10 28" "double 10 50" "double 15 28" \
+    "double 15 50" "ink 12 31 white" "ink 9 30 $SHELL_FG" "ink 16 30 $SHELL_FG"
+keys y
+expect_status zt_key 1
+echo "$NAME: the menu, keys, a click, the exit statuses, the shell's screen after it and zt's box are right"
