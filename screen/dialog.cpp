@@ -100,6 +100,9 @@ std::int16_t msg_box(std::int16_t row, std::int16_t col, std::int16_t button_cou
     std::int16_t chosen = -1;
     std::int16_t key = 0;
     while (chosen < 0) {
+        // The (hidden) cursor rests on the current button, where screen
+        // readers and braille displays look.
+        cur_goto(static_cast<std::int16_t>(bottom - 2), static_cast<std::int16_t>(button_col[current] + 2));
         key = kbd_getkey(true);
         if (key == KEY_MOUSE) {
             // A click on a button is Enter on it.

@@ -294,17 +294,15 @@ void render_clear(TermView& view, std::string& out) {
 }
 
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out) {
-    if (visible) {
-        int term_row = view.origin_row + row, term_col = view.origin_col + col;
-        if (term_row >= view.rows) term_row = view.rows - 1;
-        if (term_col >= view.cols) term_col = view.cols - 1;
-        if (term_row < 0) term_row = 0;
-        if (term_col < 0) term_col = 0;
-        if (term_row != view.cursor_row || term_col != view.cursor_col) {
-            out += move_to(view, term_row, term_col);
-            view.cursor_row = term_row;
-            view.cursor_col = term_col;
-        }
+    int term_row = view.origin_row + row, term_col = view.origin_col + col;
+    if (term_row >= view.rows) term_row = view.rows - 1;
+    if (term_col >= view.cols) term_col = view.cols - 1;
+    if (term_row < 0) term_row = 0;
+    if (term_col < 0) term_col = 0;
+    if (term_row != view.cursor_row || term_col != view.cursor_col) {
+        out += move_to(view, term_row, term_col);
+        view.cursor_row = term_row;
+        view.cursor_col = term_col;
     }
     if (visible != view.cursor_visible) out += visible ? "\x1b[?25h" : "\x1b[?25l";
     view.cursor_visible = visible;

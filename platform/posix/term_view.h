@@ -48,8 +48,12 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
 // blank in attribute 07h, so that the next frame draws only the rest.
 void render_clear(TermView& view, std::string& out);
 
-// Puts the terminal cursor on canvas cell (row, col) and shows it, or
-// hides it. A cell off the terminal goes to the nearest one on it.
+// Puts the terminal cursor on canvas cell (row, col) and shows or hides
+// it. A hidden cursor rests there too: screen readers and braille
+// displays follow it, and xterm, shrunk while the alternate screen is
+// shown, scrolls its main screen to keep the alternate cursor's row in
+// view (a cursor left on the last cell drawn would cost the shell's top
+// lines). A cell off the terminal goes to the nearest one on it.
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out);
 
 
