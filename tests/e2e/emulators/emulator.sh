@@ -20,7 +20,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+trap 'exit 1' INT TERM HUP PIPE
 
 fail() {
     echo "$NAME: $*" >&2
@@ -137,6 +137,29 @@ check_menu() {
 }
 
 check_menu "the menu drawn"
+
+# Grown, shrunk below the grown menu's rows (but not below the shell's
+# cursor) and back, with the menu up: xterm scrolls its main screen to
+# keep the alternate screen's cursor row in view, so a cursor left low
+# would cost the shell's top lines, which the check after the menu sees.
+# The new size in pixels from the cell's, as not every emulator gives X
+# its cell size as a size hint.
+resize() {  # COLS ROWS CHECK
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    cw=$((WIDTH / COLS)) ch=$((HEIGHT / ROWS))
+    width=$((WIDTH - COLS * cw + $1 * cw)) height=$((HEIGHT - ROWS * ch + $2 * ch))
+    COLS=$1 ROWS=$2
+    xdotool windowsize "$WINDOW" "$width" "$height"
+    wait_screen "the menu at $1 x $2" "$3"
+}
+case $NAME in
+xterm|urxvt|st|vte|kitty)
+    resize 100 40 "area 18 41 18 57 cyan"
+    resize 60 22 "area 11 31 11 47 cyan"
+    resize 80 25 "area 11 31 11 47 cyan"
+    check_menu "the menu after the resizes" ;;
+esac
+
 keys Down Down
 wait_screen "the bar two rows down" "area 13 31 13 47 cyan" "area 11 31 11 47 blue"
 keys Return
