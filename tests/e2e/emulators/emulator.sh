@@ -35,7 +35,7 @@ need() {
 for tool in Xvfb xdotool xwd python3; do need "$tool"; done
 
 # A display of its own: Xvfb picks a free number and says which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 PIDS="$!"
 i=0
 until [ -s "$WORK/display" ]; do
@@ -45,6 +45,12 @@ until [ -s "$WORK/display" ]; do
 done
 DISPLAY=:$(cat "$WORK/display")
 export DISPLAY
+i=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 200 ] && fail "display $DISPLAY does not answer: $(cat "$WORK/xvfb.log")"
+    sleep 0.05
+done
 
 export KORVEN ZT FIXTURES LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
 unset COLORTERM TMUX STY
@@ -52,9 +58,13 @@ TITLE="emulator-test-$NAME"
 SHELL_BG=white SHELL_FG=black  # the shell's colours, as each emulator is told
 SESSION="$HERE/session.sh $WORK"
 FONT_XFT="DejaVu Sans Mono:pixelsize=15"
-XTERM="xterm -fa DejaVu_Sans_Mono -fs 11 -geometry ${COLS}x$ROWS+0+0 -fg black -bg white -T $TITLE"
+# xterm running the rest of the arguments (it replaces the subshell that
+# runs it in the background, so that its process id is the one to end).
+xterm_with() {
+    exec xterm -fa "DejaVu Sans Mono" -fs 11 -geometry ${COLS}x$ROWS+0+0 -fg black -bg white -T "$TITLE" -e "$@"
+}
 case $NAME in
-xterm) need xterm; set -- $XTERM -e sh $SESSION ;;
+xterm) need xterm; set -- xterm_with sh $SESSION ;;
 urxvt) need urxvt; set -- urxvt +sb -fn "xft:$FONT_XFT" -geometry ${COLS}x$ROWS+0+0 -fg black -bg white \
     -title "$TITLE" -e sh $SESSION ;;
 st) need stterm; SHELL_BG=black SHELL_FG=white  # its own colours: no option sets them
@@ -71,9 +81,9 @@ screen) need xterm; need screen
     # menu stays on the window after the end, as any full-screen program's).
     printf 'term screen\nstartup_message off\naltscreen on\n' > "$WORK/screenrc"
     export SCREENDIR="$WORK/screens"
-    set -- $XTERM -e screen -S emulators -c "$WORK/screenrc" sh $SESSION ;;
+    set -- xterm_with screen -S emulators -c "$WORK/screenrc" sh $SESSION ;;
 tmux) need xterm; need tmux; export TMUX_TMPDIR="$WORK"
-    set -- $XTERM -e tmux -L emulators -f /dev/null new-session "sh $SESSION" \; set status off ;;
+    set -- xterm_with tmux -L emulators -f /dev/null new-session "sh $SESSION" \; set status off ;;
 *) fail "no such emulator" ;;
 esac
 "$@" >"$WORK/emulator.log" 2>&1 &
@@ -82,7 +92,7 @@ PIDS="$! $PIDS"
 i=0
 until WINDOW=$(xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -1) && [ -n "$WINDOW" ]; do
     i=$((i + 1))
-    [ $i -gt 300 ] && fail "no window came up: $(cat "$WORK/emulator.log")"
+    [ $i -gt 300 ] && fail "no window came up on $DISPLAY: $(cat "$WORK/emulator.log")"
     sleep 0.05
 done
 
@@ -166,6 +176,8 @@ keys Return
 expect_status korven_keys 3
 
 check_menu "the menu drawn again"
+xdotool mousemove --window "$WINDOW" 5 5 click 5  # the wheel, down
+wait_screen "the bar after the wheel" "area 12 31 12 47 cyan" "area 11 31 11 47 blue"
 click 14 35
 expect_status korven_click 4
 
