@@ -35,6 +35,7 @@ stterm
 python3-gi
 gir1.2-vte-2.91
 kitty
+alacritty
 libgl1
 libgl1-mesa-dri
 screen

@@ -3,7 +3,7 @@
 # DejaVu Sans Mono: the menu and the box as the screenshot shows them
 # (colours at cell centres, the double frame's strokes), keys and a click
 # from xdotool, the exit statuses, and the shell's screen after the menu.
-#   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, screen, tmux)
+#   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, alacritty, screen, tmux)
 # GNU screen and tmux run inside xterm. A missing emulator fails.
 set -u
 NAME=$1
@@ -56,6 +56,7 @@ export KORVEN ZT FIXTURES LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
 unset COLORTERM TMUX STY
 TITLE="emulator-test-$NAME"
 SHELL_BG=white SHELL_FG=black  # the shell's colours, as each emulator is told
+WHEEL=yes
 SESSION="$HERE/session.sh $WORK"
 FONT_XFT="DejaVu Sans Mono:pixelsize=15"
 # xterm running the rest of the arguments (it replaces the subshell that
@@ -75,6 +76,11 @@ kitty) need kitty; export LIBGL_ALWAYS_SOFTWARE=1
         -o initial_window_width=${COLS}c -o initial_window_height=${ROWS}c -o foreground=black \
         -o background=white -o cursor_blink_interval=0 -o placement_strategy=top-left \
         -o window_padding_width=0 -T "$TITLE" sh $SESSION ;;
+alacritty) need alacritty; export LIBGL_ALWAYS_SOFTWARE=1 WHEEL=no
+    set -- alacritty -o window.dimensions.columns=$COLS -o window.dimensions.lines=$ROWS \
+        -o "font.normal.family=DejaVu Sans Mono" -o font.size=11 \
+        -o "colors.primary.foreground='#000000'" -o "colors.primary.background='#ffffff'" \
+        -o cursor.blinking=Never -t "$TITLE" -e sh $SESSION ;;
 screen) need xterm; need screen
     mkdir -m 700 "$WORK/screens"
     # Its own TERM, and the alternate screen (off by default: then the
@@ -124,12 +130,13 @@ expect_status() {
     [ "$(cat "$WORK/$1")" = "$2" ] || fail "$1: status $(cat "$WORK/$1"), not $2"
 }
 keys() { xdotool windowfocus --sync "$WINDOW" key --delay 30 "$@"; }
-# A left click on the centre of a cell, from the window's size.
-click() {
+# A press of a mouse button (the left one unless told: 5 is the wheel
+# turned down) on the centre of a cell, from the window's size.
+click() {  # ROW COL [BUTTON]
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     cw=$((WIDTH / COLS)) ch=$((HEIGHT / ROWS))
     x=$(((WIDTH - COLS * cw) / 2 + $2 * cw + cw / 2)) y=$(((HEIGHT - ROWS * ch) / 2 + $1 * ch + ch / 2))
-    xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+    xdotool mousemove --window "$WINDOW" "$x" "$y" sleep 0.1 click "${3:-1}"
 }
 
 # The menu (fixtures/main.mnu): its window on rows 7-16, columns 28-49,
@@ -163,7 +170,7 @@ resize() {  # COLS ROWS CHECK
     wait_screen "the menu at $1 x $2" "$3"
 }
 case $NAME in
-xterm|urxvt|st|vte|kitty)
+xterm|urxvt|st|vte|kitty|alacritty)
     resize 100 40 "area 18 41 18 57 cyan"
     resize 60 22 "area 11 31 11 47 cyan"
     resize 80 25 "area 11 31 11 47 cyan"
@@ -176,8 +183,12 @@ keys Return
 expect_status korven_keys 3
 
 check_menu "the menu drawn again"
-xdotool mousemove --window "$WINDOW" 5 5 click 5  # the wheel, down
-wait_screen "the bar after the wheel" "area 12 31 12 47 cyan" "area 11 31 11 47 blue"
+if [ "$WHEEL" = yes ]; then
+    click 12 40 5
+    wait_screen "the bar after the wheel" "area 12 31 12 47 cyan" "area 11 31 11 47 blue"
+else
+    echo "$NAME: the wheel is not checked: xdotool's wheel reaches no program in it under Xvfb"
+fi
 click 14 35
 expect_status korven_click 4
 

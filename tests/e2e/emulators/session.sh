@@ -4,7 +4,9 @@
 # to a file in the work folder, and the test looks at the screen between.
 #   session.sh WORK
 cd "$1" || exit 1
-printf '\033[H\033[2J'
+# The screen and its scrollback cleared (a terminal that keeps lines
+# above may bring them back into view when it grows).
+printf '\033[H\033[2J\033[3J'
 i=1
 while [ $i -le 20 ]; do
     printf 'line %02d ====================================================\n' $i
