@@ -1,8 +1,9 @@
 #!/bin/sh
 # korven and zt in one real terminal emulator under Xvfb, at 80 x 25 in
 # DejaVu Sans Mono: the menu and the box as the screenshot shows them
-# (colours at cell centres, the double frame's strokes), keys and a click
-# from xdotool, the exit statuses, and the shell's screen after the menu.
+# (each cell's background, the double frame's strokes, glyphs' ink),
+# keys, the wheel and a click from xdotool, a grow and a shrink, the exit
+# statuses, and the shell's screen after the menu.
 #   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, alacritty, screen, tmux)
 # GNU screen and tmux run inside xterm. A missing emulator fails.
 set -u
@@ -13,10 +14,12 @@ ROWS=25 COLS=80
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/emulator_$NAME.XXXXXX")
 PIDS=""
 
+# The multiplexer's server first: once its terminal has gone it would
+# stay on, detached.
 cleanup() {
-    for pid in $PIDS; do kill "$pid" 2>/dev/null; done
     [ "$NAME" = tmux ] && TMUX_TMPDIR="$WORK" tmux -L emulators kill-server 2>/dev/null
     [ "$NAME" = screen ] && SCREENDIR="$WORK/screens" screen -S emulators -X quit >/dev/null 2>&1
+    for pid in $PIDS; do kill "$pid" 2>/dev/null; done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -141,16 +144,11 @@ click() {  # ROW COL [BUTTON]
 
 # The menu (fixtures/main.mnu): its window on rows 7-16, columns 28-49,
 # blue; the double frame yellow from (8,30) to (15,48); the bar on row 11.
-MENU="bg 0 0 black|bg 24 79 black|bg 7 27 black|bg 17 28 black|bg 6 40 black
-area 7 28 16 49 blue 11 31 47|area 11 31 11 47 cyan|ink 8 30 yellow|ink 8 40 yellow
-double 8 30|double 8 48|double 15 30|double 15 48|ink 9 35 white|ink 12 34 red|ink 11 34 blue"
-menu_checks() { printf '%s\n' "$MENU" | tr '|' '\n'; }
-check_menu() {
-    what=$1
-    menu_checks > "$WORK/checks"
-    set --
-    while IFS= read -r c; do set -- "$@" "$c"; done < "$WORK/checks"
-    wait_screen "$what" "$@"
+check_menu() {  # WHAT
+    wait_screen "$1" "bg 0 0 black" "bg 24 79 black" "bg 7 27 black" "bg 17 28 black" "bg 6 40 black" \
+        "area 7 28 16 49 blue 11 31 47" "area 11 31 11 47 cyan" "ink 8 30 yellow" "ink 8 40 yellow" \
+        "double 8 30" "double 8 48" "double 15 30" "double 15 48" "ink 9 35 white" "ink 12 34 red" \
+        "ink 11 34 blue"
 }
 
 check_menu "the menu drawn"
