@@ -4,7 +4,8 @@
 # (each cell's background, the double frame's strokes, glyphs' ink),
 # keys, the wheel and a click from xdotool, a grow and a shrink, the exit
 # statuses, and the shell's screen after the menu.
-#   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, alacritty, screen, tmux)
+#   emulator.sh NAME    (xterm, urxvt, st, vte, kitty, alacritty, screen,
+#                        screen-bce, tmux)
 # GNU screen and tmux run inside xterm. A missing emulator fails.
 set -u
 NAME=$1
@@ -18,7 +19,7 @@ PIDS=""
 # stay on, detached.
 cleanup() {
     [ "$NAME" = tmux ] && TMUX_TMPDIR="$WORK" tmux -L emulators kill-server 2>/dev/null
-    [ "$NAME" = screen ] && SCREENDIR="$WORK/screens" screen -S emulators -X quit >/dev/null 2>&1
+    [ "${NAME%-bce}" = screen ] && SCREENDIR="$WORK/screens" screen -S emulators -X quit >/dev/null 2>&1
     for pid in $PIDS; do kill "$pid" 2>/dev/null; done
     rm -rf "$WORK"
 }
@@ -84,11 +85,14 @@ alacritty) need alacritty; export LIBGL_ALWAYS_SOFTWARE=1 WHEEL=no
         -o "font.normal.family=DejaVu Sans Mono" -o font.size=11 \
         -o "colors.primary.foreground='#000000'" -o "colors.primary.background='#ffffff'" \
         -o cursor.blinking=Never -t "$TITLE" -e sh $SESSION ;;
-screen) need xterm; need screen
+screen|screen-bce) need xterm; need screen
     mkdir -m 700 "$WORK/screens"
     # Its own TERM, and the alternate screen (off by default: then the
-    # menu stays on the window after the end, as any full-screen program's).
-    printf 'term screen\nstartup_message off\naltscreen on\n' > "$WORK/screenrc"
+    # menu stays on the window after the end, as any full-screen program's);
+    # screen-bce: erasing in the background colour, where screen shows
+    # the cells that an erase of characters blanked dotted.
+    printf 'term %s\nstartup_message off\naltscreen on\n' "$NAME" > "$WORK/screenrc"
+    [ "$NAME" = screen-bce ] && echo "defbce on" >> "$WORK/screenrc"
     export SCREENDIR="$WORK/screens"
     set -- xterm_with screen -S emulators -c "$WORK/screenrc" sh $SESSION ;;
 tmux) need xterm; need tmux; export TMUX_TMPDIR="$WORK"
@@ -148,7 +152,7 @@ check_menu() {  # WHAT
     wait_screen "$1" "bg 0 0 black" "bg 24 79 black" "bg 7 27 black" "bg 17 28 black" "bg 6 40 black" \
         "area 7 28 16 49 blue 11 31 47" "area 11 31 11 47 cyan" "ink 8 30 yellow" "ink 8 40 yellow" \
         "double 8 30" "double 8 48" "double 15 30" "double 15 48" "ink 9 35 white" "ink 12 34 red" \
-        "ink 11 34 blue"
+        "ink 11 34 blue" "blank 7 40" "blank 9 32" "blank 13 45" "blank 16 29" "blank 14 40" "blank 3 3"
 }
 
 check_menu "the menu drawn"
