@@ -14,7 +14,8 @@ bool term_erases_in_colour(const char* term);
 bool erases_in_colour(const char* term, int terminfo_bce);
 
 // Running inside GNU screen (TERM=screen..., or its STY set), whose ECH
-// shows the erased cells marked even where it erases in colour.
+// has been seen to show the erased cells dotted even where it erases
+// in colour.
 bool term_is_gnu_screen(const char* term, const char* sty);
 
 // Boolean capability number index (as terminfo counts them: bce is 28)

@@ -20,7 +20,7 @@ struct TermView {
     // The terminal erases (ED, ECH) in the background colour in force.
     // Without it erased cells show the terminal's default colours, so
     // coloured blanks are written as spaces. erase_chars: ECH may stand
-    // for a run of blanks (not under GNU screen, which marks such cells).
+    // for a run of blanks (not under GNU screen, seen to show them dotted).
     bool bce = true;
     bool erase_chars = true;
     // The terminal's size, and where the canvas's top left cell stands
