@@ -38,26 +38,20 @@ TermModel::TermModel(int rows_, int cols_)
 void TermModel::sgr(const std::vector<int>& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         int v = p[i] < 0 ? 0 : p[i];
-        if (v == 0) {
-            attr = 0x07;
-            default_bg = true;
-        }
+        // SGR 0 brings back the default background; a background colour leaves it.
+        if (v == 0) default_bg = true;
+        if ((v >= 40 && v <= 47) || v == 48) default_bg = false;
+        if (v == 0) attr = 0x07;
         else if (v >= 30 && v <= 37) attr = (attr & ~0x0F) | pc_of_ansi[v - 30];
         else if (v >= 90 && v <= 97) attr = (attr & ~0x0F) | (8 + pc_of_ansi[v - 90]);
-        else if (v >= 40 && v <= 47) {
-            attr = (attr & ~0x70) | (pc_of_ansi[v - 40] << 4);
-            default_bg = false;
-        }
+        else if (v >= 40 && v <= 47) attr = (attr & ~0x70) | (pc_of_ansi[v - 40] << 4);
         else if (v == 5) attr |= 0x80;
         else if (v == 25) attr &= ~0x80;
         else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
             int c = pc_of_rgb(p[i + 2], p[i + 3], p[i + 4]);
             if (c < 0 || (v == 48 && c > 7)) ++unknown;
             else if (v == 38) attr = (attr & ~0x0F) | c;
-            else {
-                attr = (attr & ~0x70) | (c << 4);
-                default_bg = false;
-            }
+            else attr = (attr & ~0x70) | (c << 4);
             i += 4;
         } else {
             ++unknown;
