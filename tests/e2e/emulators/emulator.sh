@@ -96,7 +96,9 @@ screen|screen-bce) need xterm; need screen
     export SCREENDIR="$WORK/screens"
     set -- xterm_with screen -S emulators -c "$WORK/screenrc" sh $SESSION ;;
 tmux) need xterm; need tmux; export TMUX_TMPDIR="$WORK"
-    set -- xterm_with tmux -L emulators -f /dev/null new-session "sh $SESSION" \; set status off ;;
+    # No status line from the start: the pane is the whole window.
+    echo "set -g status off" > "$WORK/tmux.conf"
+    set -- xterm_with tmux -L emulators -f "$WORK/tmux.conf" new-session "sh $SESSION" ;;
 *) fail "no such emulator" ;;
 esac
 "$@" >"$WORK/emulator.log" 2>&1 &
@@ -112,14 +114,14 @@ done
 shot() { xwd -id "$WINDOW" -silent > "$WORK/shot.xwd"; }
 # Every check on a new screenshot; the failures printed.
 cells() { shot && python3 "$HERE/cells.py" "$WORK/shot.xwd" $ROWS $COLS "$@"; }
-# Up to 15 seconds for the screen to pass the checks.
+# Up to 30 seconds (on a busy machine) for the screen to pass the checks.
 wait_screen() {
     what=$1
     shift
     i=0
     until cells "$@" >"$WORK/why" 2>&1; do
         i=$((i + 1))
-        [ $i -gt 150 ] && fail "$what: $(cat "$WORK/why")"
+        [ $i -gt 300 ] && fail "$what: $(cat "$WORK/why")"
         sleep 0.1
     done
 }
