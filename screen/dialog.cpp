@@ -113,6 +113,9 @@ struct ButtonChoice {
 ButtonChoice choose_button(const DialogLayout& d, std::int16_t button_count, const Choice* buttons) {
     std::int16_t current = 0;
     for (;;) {
+        // The (hidden) cursor rests on the current button, where screen
+        // readers and braille displays look.
+        cur_goto(static_cast<std::int16_t>(d.bottom - 2), static_cast<std::int16_t>(d.button_col[current] + 2));
         std::int16_t key = kbd_getkey(true);
         if (key == KEY_MOUSE) {
             // A click on a button is Enter on it.

@@ -174,6 +174,9 @@ void program_main() {
         if (box_options.gauge == 1) run_gauge(box);
         input_box = box;
         set_query_countdown(box);
+        // While the box waits the (hidden) cursor rests in it, where screen
+        // readers and braille displays look; the end puts it back.
+        cur_goto(static_cast<std::int16_t>(box.top + 1), static_cast<std::int16_t>(box.left + 1));
     }
     plat_exit(close_box());
 }

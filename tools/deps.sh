@@ -33,6 +33,18 @@ xvfb
 xdotool
 imagemagick
 fonts-dejavu-core
+x11-apps
+python3
+xterm
+rxvt-unicode
+stterm
+python3-gi
+gir1.2-vte-2.91
+kitty
+alacritty
+libgl1
+libgl1-mesa-dri
+screen
 "
 
 # `make bench` also measures against these.

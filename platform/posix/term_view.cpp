@@ -186,6 +186,11 @@ int blank_run(const TermView& view, const std::uint8_t* canvas, int cell, int te
 // shorter than spaces. The cursor stays; a cell written after the run
 // follows. False when spaces are shorter.
 bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, std::string& out) {
+    // Without colour the erase's default colours are right for a dark
+    // blank; a light one is reverse video, which no terminal's erase carries.
+    bool light = (canvas[2 * cell + 1] & BG_MASK) != 0;
+    bool erase_shows = view.erase_chars && (view.mono ? !light : view.bce);
+    if (!erase_shows) return false;
     std::string erase = "\x1b[" + std::to_string(count) + "X";
     std::size_t past = horizontal(view.cursor_col, view.cursor_col + count).size();
     if (erase.size() + past >= static_cast<std::size_t>(count)) return false;
@@ -272,6 +277,15 @@ void render_clear(TermView& view, std::string& out) {
     view.attr = -1;
     set_attr(view, 0x07, false, out);
     out += "\x1b[2J";
+    if (!view.bce && !view.mono) {
+        // The erase left the default colours: black spaces over every row.
+        std::string spaces(static_cast<std::size_t>(view.cols), ' ');
+        for (int row = 0; row < view.rows; ++row) {
+            out += cup(row, 0);
+            out += spaces;
+        }
+        view.cursor_row = view.cursor_col = -1;
+    }
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         view.shown[2 * i] = ' ';
         view.shown[2 * i + 1] = 0x07;
@@ -280,17 +294,15 @@ void render_clear(TermView& view, std::string& out) {
 }
 
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out) {
-    if (visible) {
-        int term_row = view.origin_row + row, term_col = view.origin_col + col;
-        if (term_row >= view.rows) term_row = view.rows - 1;
-        if (term_col >= view.cols) term_col = view.cols - 1;
-        if (term_row < 0) term_row = 0;
-        if (term_col < 0) term_col = 0;
-        if (term_row != view.cursor_row || term_col != view.cursor_col) {
-            out += move_to(view, term_row, term_col);
-            view.cursor_row = term_row;
-            view.cursor_col = term_col;
-        }
+    int term_row = view.origin_row + row, term_col = view.origin_col + col;
+    if (term_row >= view.rows) term_row = view.rows - 1;
+    if (term_col >= view.cols) term_col = view.cols - 1;
+    if (term_row < 0) term_row = 0;
+    if (term_col < 0) term_col = 0;
+    if (term_row != view.cursor_row || term_col != view.cursor_col) {
+        out += move_to(view, term_row, term_col);
+        view.cursor_row = term_row;
+        view.cursor_col = term_col;
     }
     if (visible != view.cursor_visible) out += visible ? "\x1b[?25h" : "\x1b[?25l";
     view.cursor_visible = visible;

@@ -17,6 +17,12 @@ struct TermView {
     // No colour at all: each attribute shows as a monochrome display would
     // show it (reverse video, bright, underlined, blinking); see mono_attr.h.
     bool mono = false;
+    // The terminal erases (ED, ECH) in the background colour in force.
+    // Without it erased cells show the terminal's default colours, so
+    // coloured blanks are written as spaces. erase_chars: ECH may stand
+    // for a run of blanks (not under GNU screen, seen to show them dotted).
+    bool bce = true;
+    bool erase_chars = true;
     // The terminal's size, and where the canvas's top left cell stands
     // on it (0-based; negative when the canvas starts above or left of
     // the terminal). Canvas cells outside the terminal are not drawn.
@@ -42,8 +48,12 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
 // blank in attribute 07h, so that the next frame draws only the rest.
 void render_clear(TermView& view, std::string& out);
 
-// Puts the terminal cursor on canvas cell (row, col) and shows it, or
-// hides it. A cell off the terminal goes to the nearest one on it.
+// Puts the terminal cursor on canvas cell (row, col) and shows or hides
+// it. A hidden cursor rests there too: screen readers and braille
+// displays follow it, and xterm, shrunk while the alternate screen is
+// shown, scrolls its main screen to keep the alternate cursor's row in
+// view (a cursor left on the last cell drawn would cost the shell's top
+// lines). A cell off the terminal goes to the nearest one on it.
 void render_cursor(TermView& view, int row, int col, bool visible, std::string& out);
 
 

@@ -15,6 +15,7 @@
 #include "console_screen.h"
 #include "input_stream.h"
 #include "key_decoder.h"
+#include "term_caps.h"
 #include "tty.h"
 
 namespace {
@@ -399,6 +400,9 @@ bool session_start() {
     view.truecolor = colorterm_is_truecolor();
     const char* no_color = std::getenv("NO_COLOR");
     view.mono = no_color != nullptr && no_color[0] != '\0';
+    const char* term = std::getenv("TERM");
+    view.bce = term_erases_in_colour(term);
+    view.erase_chars = !term_is_gnu_screen(term, std::getenv("STY"));
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         canvas.cells[2 * i] = ' ';
         canvas.cells[2 * i + 1] = 0x07;

@@ -8,7 +8,9 @@
 //          (its text unknown, only what the program writes drawn);
 //          bits 3-4 the origin: top left, centred, at (a, b), or above
 //          and left of the terminal at (-a, -b), as the canvas stands when
-//          it follows a drawing on a small terminal
+//          it follows a drawing on a small terminal; bit 5 a terminal
+//          that erases in its default colours (no bce), bit 6 no ECH (as
+//          under GNU screen)
 //   size:  an index into the table of terminal sizes below
 //   a, b:  a row and a column (the origin's, and the cursor's start on
 //          the normal screen)
@@ -61,12 +63,23 @@ bool has_24_bit_colour(const std::string& out) {
     return false;
 }
 
+// An erase of characters (CSI n X) among the sequences.
+bool has_erase_chars(const std::string& out) {
+    for (std::size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+        std::size_t end = out.find_first_of("ABCDHJKXhlm", at + 2);
+        if (end == std::string::npos) return false;
+        if (out[end] == 'X') return true;
+    }
+    return false;
+}
+
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 
 // As the renderer's tests compare: a blank shows as a blank on the same
 // background; any other character as its glyph (or, without UTF-8, its
 // ASCII stand-in) in the same attribute.
 bool shows(const ModelCell& m, std::uint8_t ch, std::uint8_t attr, bool utf8) {
+    if (m.default_colours) return false;  // an erase without bce shows no colour the program set
     if (blank(ch)) return blank(m.ch) && (m.attr & 0x70) == (attr & 0x70);
     std::uint8_t glyph = utf8 ? ch : static_cast<std::uint8_t>(cp437_to_ascii(ch));
     return m.ch == glyph && m.attr == attr;
@@ -107,6 +120,7 @@ struct Run {
             for (char c : out) expect(static_cast<unsigned char>(c) < 0x80, "not ASCII without UTF-8");
         if (!view.truecolor)
             expect(!has_24_bit_colour(out), "24-bit colour on a 16-colour terminal");
+        if (!view.erase_chars) expect(!has_erase_chars(out), "ECH where it shows marked cells");
     }
 
     // As the session does when it shows the alternate screen.
@@ -208,6 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     TermView& v = run.view;
     v.utf8 = flags & 1;
     v.truecolor = flags & 2;
+    v.bce = run.model.bce = (flags & 0x20) == 0;
+    v.erase_chars = (flags & 0x40) == 0;
     v.rows = s.rows;
     v.cols = s.cols;
     switch ((flags >> 3) & 3) {

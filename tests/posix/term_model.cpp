@@ -38,6 +38,9 @@ TermModel::TermModel(int rows_, int cols_)
 void TermModel::sgr(const std::vector<int>& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
         int v = p[i] < 0 ? 0 : p[i];
+        // SGR 0 brings back the default background; a background colour leaves it.
+        if (v == 0) default_bg = true;
+        if ((v >= 40 && v <= 47) || v == 48) default_bg = false;
         if (v == 0) attr = 0x07;
         else if (v >= 30 && v <= 37) attr = (attr & ~0x0F) | pc_of_ansi[v - 30];
         else if (v >= 90 && v <= 97) attr = (attr & ~0x0F) | (8 + pc_of_ansi[v - 90]);
@@ -84,13 +87,13 @@ void TermModel::csi(const std::string& params, char final) {
     case 'm': sgr(p); break;
     case 'J':
         if (p[0] == 2)
-            for (ModelCell& c : grid()) c = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
+            for (ModelCell& c : grid()) c = erased();
         else
             ++unknown;
         break;
     case 'X':  // erase n characters from the cursor, which stays
         for (int c = col; c < col + n && c < cols; ++c)
-            at(row, c) = ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
+            at(row, c) = erased();
         break;
     default: ++unknown;
     }
@@ -98,6 +101,11 @@ void TermModel::csi(const std::string& params, char final) {
     if (row >= rows) row = rows - 1;
     if (col < 0) col = 0;
     if (col >= cols) col = cols - 1;
+}
+
+ModelCell TermModel::erased() const {
+    if (!bce || default_bg) return ModelCell{' ', 0x07, true};
+    return ModelCell{' ', static_cast<std::uint8_t>(attr & 0x70)};
 }
 
 void TermModel::put(std::uint8_t ch) {
@@ -110,7 +118,7 @@ void TermModel::put(std::uint8_t ch) {
         }
     }
     wrap_pending = false;
-    at(row, col) = ModelCell{ch, static_cast<std::uint8_t>(attr)};
+    at(row, col) = ModelCell{ch, static_cast<std::uint8_t>(attr), default_bg};
     if (col + 1 < cols)
         ++col;
     else

@@ -11,7 +11,13 @@
 struct ModelCell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
-    bool operator==(const ModelCell& o) const { return ch == o.ch && attr == o.attr; }
+    // Shown in the terminal's own default colours (an SGR 0 without
+    // colours, or an erase on a terminal that erases without the
+    // background colour), which may be anything: attr is then 07h.
+    bool default_colours = false;
+    bool operator==(const ModelCell& o) const {
+        return ch == o.ch && attr == o.attr && default_colours == o.default_colours;
+    }
 };
 
 struct TermModel {
@@ -20,6 +26,10 @@ struct TermModel {
     bool on_alternate = false;
     int row = 0, col = 0;
     int attr = 0x07;
+    bool default_bg = true;  // no background colour set since the last SGR 0
+    // Erases (ED, ECH) fill in the background colour in force; false: in
+    // the default colours, as GNU screen with TERM=screen does.
+    bool bce = true;
     bool cursor_visible = true;
     bool autowrap = true;
     // A character went into the last column: the cursor stays on it, and
@@ -41,4 +51,5 @@ private:
     void sgr(const std::vector<int>& params);
     void csi(const std::string& params, char final);
     void put(std::uint8_t ch);
+    ModelCell erased() const;
 };

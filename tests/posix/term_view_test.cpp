@@ -42,6 +42,7 @@ void expect_shows(TermModel& model, const TermView& v, const Frame& f) {
         for (int c = 0; c < CANVAS_COLS && v.origin_col + c < v.cols; ++c) {
             const std::uint8_t* cell = f.cells + 2 * (r * CANVAS_COLS + c);
             ModelCell m = model.at(v.origin_row + r, v.origin_col + c);
+            ASSERT_FALSE(m.default_colours) << r << "," << c;
             if (blank(cell[0])) {
                 ASSERT_TRUE(blank(m.ch)) << r << "," << c;
                 ASSERT_EQ(m.attr & 0x70, cell[1] & 0x70) << r << "," << c;
@@ -107,10 +108,14 @@ TEST(TermView, AnySequenceOfFramesEndsShowingTheCanvas) {
     struct Setup {
         int rows, cols, origin_row, origin_col;
         bool utf8, truecolor;
+        bool bce = true, erase_chars = true;
     };
     const Setup setups[] = {
         {25, 80, 0, 0, true, false},   {24, 80, 0, 0, true, false},
         {43, 132, 9, 26, true, true},  {20, 60, 0, 0, false, false},
+        {25, 80, 0, 0, true, false, false, false},  // GNU screen as TERM=screen
+        {30, 90, 2, 5, true, true, true, false},    // GNU screen with bce
+        {24, 80, 0, 0, true, false, false, true},   // another terminal without bce
     };
     std::mt19937 rng(7);
     for (const Setup& s : setups) {
@@ -123,6 +128,8 @@ TEST(TermView, AnySequenceOfFramesEndsShowingTheCanvas) {
         v.origin_col = s.origin_col;
         v.utf8 = s.utf8;
         v.truecolor = s.truecolor;
+        v.bce = model.bce = s.bce;
+        v.erase_chars = s.erase_chars;
         out = "\x1b[?7l";
         render_clear(v, out);
         for (bool& t : v.touched) t = true;
@@ -313,6 +320,78 @@ TEST(TermView, BlankRunsAreErasedWhereThatIsShorter) {
         ASSERT_NO_FATAL_FAILURE(expect_shows(model, v, f)) << c.what;
         for (int col = 80; col < c.cols; ++col) EXPECT_EQ(model.at(2, col).ch, 'x') << c.what;
         EXPECT_EQ(model.unknown, 0) << c.what;
+    }
+}
+
+// A run of blanks on blue and a letter after it, drawn on terminals that
+// erase in colour or not, with or without ECH: erased only where the
+// erase shows the blue, else written as spaces. Each terminal's model
+// shows the canvas; the erase on a terminal without bce would not.
+TEST(TermView, BlanksAreErasedOnlyWhereTheEraseShowsTheirColour) {
+    struct Case {
+        const char* what;
+        bool bce, erase_chars, mono;
+        std::uint8_t attr;
+        bool erased;
+    };
+    const Case cases[] = {
+        {"erasing in colour", true, true, false, 0x17, true},
+        {"erasing in the default colours", false, true, false, 0x17, false},
+        {"GNU screen with bce", true, false, false, 0x17, false},
+        {"GNU screen as TERM=screen", false, false, false, 0x17, false},
+        {"no colour, a light blank (reverse video)", true, true, true, 0x70, false},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        TermView v;
+        v.bce = c.bce;
+        v.erase_chars = c.erase_chars;
+        v.mono = c.mono;
+        render_clear(v, out);
+        for (bool& t : v.touched) t = true;
+        TermModel model(25, 80);
+        model.bce = c.bce;
+        model.feed(out);
+        Frame f;
+        for (int col = 10; col < 40; ++col) f.put(2, col, ' ', c.attr);
+        f.put(2, 40, 'A', 0x1E);
+        out.clear();
+        render_changes(v, f.cells, out);
+        EXPECT_EQ(out.find("\x1b[30X") != std::string::npos, c.erased) << c.what;
+        if (!c.erased) {
+            EXPECT_NE(out.find(std::string(30, ' ')), std::string::npos) << c.what;
+        }
+        if (c.mono) continue;  // the model reads colours, not reverse video
+        model.feed(out);
+        ASSERT_NO_FATAL_FAILURE(expect_shows(model, v, f)) << c.what;
+        TermModel without_bce(25, 80);
+        without_bce.bce = false;
+        without_bce.feed(out);
+        EXPECT_EQ(without_bce.at(2, 20).default_colours, c.erased) << c.what;
+    }
+}
+
+// Cleared without bce the terminal shows black everywhere, its own rows
+// beyond the canvas included: spaces written over the erase.
+TEST(TermView, ClearingWithoutBceWritesBlackSpaces) {
+    for (bool bce : {true, false}) {
+        TermView v;
+        v.rows = 30;
+        v.cols = 90;
+        v.bce = bce;
+        TermModel model(30, 90);
+        model.bce = false;
+        std::string out = "\x1b[?7l";
+        render_clear(v, out);
+        model.feed(out);
+        int default_cells = 0;
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 90; ++c) default_cells += model.at(r, c).default_colours;
+        EXPECT_EQ(default_cells, bce ? 30 * 90 : 0) << bce;
+        if (!bce) {
+            EXPECT_EQ(model.at(29, 89), (ModelCell{' ', 0x07}));
+        }
+        EXPECT_EQ(model.scrolls + model.wraps + model.unknown, 0);
     }
 }
 

@@ -6,8 +6,11 @@
 
 command -v screen >/dev/null || fail "GNU screen is not installed (tools/deps.sh lists it)"
 mkdir -m 700 "$WORK/screens"
-# Without autodetach the session ends with the test's tmux server.
-printf 'startup_message off\nautodetach off\n' > "$WORK/screenrc"
+# Without autodetach the session ends with the test's tmux server; with
+# altscreen, screen's alternate screen is on (its default is off, and then
+# the menu stays in the window after the end, as any full-screen
+# program's would).
+printf 'startup_message off\nautodetach off\naltscreen on\n' > "$WORK/screenrc"
 printf '%s\n' "'$KORVEN' '$FIXTURES/esc_leaves.mnu'; echo \"korven: \$?\"; exec sh" > "$WORK/inner.sh"
 start_pane 80 25 "SCREENDIR='$WORK/screens' screen -c '$WORK/screenrc' sh inner.sh"
 wait_for "Esc leaves"
