@@ -29,21 +29,28 @@ std::uint16_t cursor_offset() { return static_cast<std::uint16_t>(canvas.cursor_
 
 bool wide_head(int cell) {
     std::uint16_t g = canvas.glyphs[cell];
-    return g != 0 && g != GLYPH_TAIL && glyph_cells(g) == 2;
+    return g != 0 && !glyph_is_tail(g) && glyph_cells(g) == 2;
 }
 
-void blank_cell(int cell) {
-    canvas.cells[2 * cell] = ' ';
-    canvas.glyphs[cell] = 0;
+// The cell holds a wide glyph and the next one its right half.
+bool whole_pair(int cell) {
+    return wide_head(cell) && cell % CANVAS_COLS != CANVAS_COLS - 1 &&
+           canvas.glyphs[cell + 1] == (canvas.glyphs[cell] | GLYPH_TAIL);
+}
+
+void set_cell(int cell, std::uint8_t ch, std::uint16_t glyph) {
+    canvas.cells[2 * cell] = ch;
+    canvas.glyphs[cell] = glyph;
     canvas_touched(static_cast<std::uint16_t>(2 * cell), 2);
 }
+
+void blank_cell(int cell) { set_cell(cell, ' ', 0); }
 
 // Before a store into the cell: the other half of a wide glyph there
 // becomes a blank, and the cell holds its own byte's glyph.
 void break_pair(int cell) {
-    if (canvas.glyphs[cell] == GLYPH_TAIL && cell > 0 && wide_head(cell - 1)) blank_cell(cell - 1);
-    if (wide_head(cell) && cell + 1 < CANVAS_CELLS && canvas.glyphs[cell + 1] == GLYPH_TAIL)
-        blank_cell(cell + 1);
+    if (glyph_is_tail(canvas.glyphs[cell]) && cell > 0 && whole_pair(cell - 1)) blank_cell(cell - 1);
+    if (whole_pair(cell)) blank_cell(cell + 1);
     canvas.glyphs[cell] = 0;
 }
 
@@ -56,14 +63,28 @@ void break_pairs(int first, int last) {
     for (int i = first; i <= last; ++i) canvas.glyphs[i] = 0;
 }
 
-// After a block came back: a right half without its wide glyph, or a
-// wide glyph without its right half, at either end becomes a blank.
+bool blank_without_glyph(int cell) { return canvas.cells[2 * cell] == ' ' && canvas.glyphs[cell] == 0; }
+
+// After the cells first .. last of one row came back from a block: a wide
+// glyph cut by the block's end gets its other half back where the store
+// that cut it left a blank there, else becomes a blank itself; so does a
+// half outside the block whose other half the block replaced.
 void mend_pairs(int first, int last) {
-    for (int cell : {first - 1, first, last, last + 1}) {
-        if (cell < 0 || cell >= CANVAS_CELLS) continue;
-        if (canvas.glyphs[cell] == GLYPH_TAIL && (cell == 0 || !wide_head(cell - 1))) blank_cell(cell);
-        if (wide_head(cell) && (cell + 1 == CANVAS_CELLS || canvas.glyphs[cell + 1] != GLYPH_TAIL))
-            blank_cell(cell);
+    bool row_start = first % CANVAS_COLS == 0, row_end = last % CANVAS_COLS == CANVAS_COLS - 1;
+    if (!row_start && wide_head(first - 1) && !whole_pair(first - 1)) blank_cell(first - 1);
+    std::uint16_t g = canvas.glyphs[first];
+    if (glyph_is_tail(g) && !(!row_start && whole_pair(first - 1))) {
+        if (!row_start && blank_without_glyph(first - 1))
+            set_cell(first - 1, GLYPH_STAND_IN, static_cast<std::uint16_t>(g & ~GLYPH_TAIL));
+        else
+            blank_cell(first);
+    }
+    if (!row_end && glyph_is_tail(canvas.glyphs[last + 1]) && !whole_pair(last)) blank_cell(last + 1);
+    if (wide_head(last) && !whole_pair(last)) {
+        if (!row_end && blank_without_glyph(last + 1))
+            set_cell(last + 1, GLYPH_STAND_IN, static_cast<std::uint16_t>(canvas.glyphs[last] | GLYPH_TAIL));
+        else
+            blank_cell(last);
     }
 }
 
@@ -202,7 +223,7 @@ void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph
     }
     break_pair(cell + 1);
     canvas.cells[offset + 2] = GLYPH_STAND_IN;
-    canvas.glyphs[cell + 1] = GLYPH_TAIL;
+    canvas.glyphs[cell + 1] = static_cast<std::uint16_t>(id | GLYPH_TAIL);
     canvas_touched(offset, 3);
 }
 std::uint16_t plat_cell_block_bytes() { return CANVAS_BLOCK_CELL; }

@@ -8,13 +8,14 @@
 #include <string>
 
 // Number 0 stands for the cell's character byte as a code page 437
-// character; GLYPH_TAIL marks the right cell of a wide glyph, whose
-// number the cell to its left holds.
-constexpr std::uint16_t GLYPH_TAIL = 0xFFFF;
+// character. The right cell of a wide glyph holds the glyph's number with
+// GLYPH_TAIL added, so that the glyph can be told from it alone.
+constexpr std::uint16_t GLYPH_TAIL = 0x8000;
+inline bool glyph_is_tail(std::uint16_t g) { return (g & GLYPH_TAIL) != 0; }
 
 // The number of a glyph of bytes bytes taking cells cells (1 or 2); the
 // same glyph gets the same number. 0 once the pool holds as many as it can.
 std::uint16_t glyph_intern(const char* utf8, std::size_t bytes, int cells);
-// A glyph's UTF-8 and cells; for 0 and GLYPH_TAIL an empty text of 1 cell.
+// A glyph's UTF-8 and cells; for 0 and a right half an empty text of 1 cell.
 const std::string& glyph_utf8(std::uint16_t id);
 int glyph_cells(std::uint16_t id);

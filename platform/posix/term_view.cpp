@@ -21,18 +21,19 @@ bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' '; }
 // The glyph numbers of the frame being drawn; null for none.
 const std::uint16_t* frame_glyphs = nullptr;
 
-bool wide_glyph(std::uint16_t g) { return g != 0 && g != GLYPH_TAIL && glyph_cells(g) == 2; }
+bool wide_glyph(std::uint16_t g) { return g != 0 && !glyph_is_tail(g) && glyph_cells(g) == 2; }
 
 // A cell's glyph number as drawn: a wide glyph with its right half, that
-// half (GLYPH_TAIL), or any other glyph of one cell. A half without its
+// half (glyph_is_tail), or any other glyph of one cell. A half without its
 // other half, or a number the pool does not have, shows the cell's byte.
 std::uint16_t glyph_at(int cell) {
     if (frame_glyphs == nullptr) return 0;
     std::uint16_t g = frame_glyphs[cell];
     int col = cell % CANVAS_COLS;
-    if (g == GLYPH_TAIL) return col > 0 && wide_glyph(frame_glyphs[cell - 1]) ? g : 0;
+    if (glyph_is_tail(g))
+        return col > 0 && wide_glyph(frame_glyphs[cell - 1]) && (frame_glyphs[cell - 1] | GLYPH_TAIL) == g ? g : 0;
     if (g == 0 || glyph_utf8(g).empty()) return 0;
-    if (wide_glyph(g) && (col + 1 == CANVAS_COLS || frame_glyphs[cell + 1] != GLYPH_TAIL)) return 0;
+    if (wide_glyph(g) && (col + 1 == CANVAS_COLS || frame_glyphs[cell + 1] != (g | GLYPH_TAIL))) return 0;
     return g;
 }
 
@@ -206,7 +207,7 @@ void take_as_shown(TermView& view, const std::uint8_t* from, std::uint16_t glyph
 // with its right half (from holds both). Where the terminal's last column
 // or its first cuts a wide glyph, a blank stands for its half there.
 void put_cell(TermView& view, const std::uint8_t* from, std::uint16_t glyph, int cell, std::string& out) {
-    int cells = glyph == GLYPH_TAIL ? 0 : wide_glyph(glyph) ? 2 : 1;
+    int cells = glyph_is_tail(glyph) ? 0 : wide_glyph(glyph) ? 2 : 1;
     bool cut = cells == 0 || (cells == 2 && view.cursor_col + 1 >= view.cols);
     set_attr(view, from[1], is_blank(from[0]) && glyph == 0, out);
     if (cut)
@@ -214,7 +215,7 @@ void put_cell(TermView& view, const std::uint8_t* from, std::uint16_t glyph, int
     else
         append_glyph(view, from[0], glyph, out);
     take_as_shown(view, from, glyph, cell);
-    if (cells == 2) take_as_shown(view, from + 2, GLYPH_TAIL, cell + 1);
+    if (cells == 2) take_as_shown(view, from + 2, static_cast<std::uint16_t>(glyph | GLYPH_TAIL), cell + 1);
     // At the last column the terminal's cursor stays or waits to wrap:
     // take its place as unknown. So after a glyph of several code points
     // (marks, joiners, modifiers), whose width terminals do not agree on.
@@ -301,7 +302,7 @@ void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint1
             std::uint16_t glyph = glyph_at(cell);
             // A wide glyph's right half is drawn with its left, unless the
             // left lies off the terminal.
-            if (glyph == GLYPH_TAIL && term_col > 0) continue;
+            if (glyph_is_tail(glyph) && term_col > 0) continue;
             bool wide = wide_glyph(glyph);
             if (!needs_drawing(view, canvas, cell) && !(wide && needs_drawing(view, canvas, cell + 1)))
                 continue;
