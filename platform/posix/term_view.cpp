@@ -296,9 +296,10 @@ void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint1
     }
     // Without a glyph number on the canvas or the terminal, every cell is
     // a code page 437 one, as the frames of most menus are.
-    bool plain = true;
-    for (int i = 0; i < CANVAS_CELLS; ++i)
-        if ((raw_glyph(i) | view.shown_glyph[i]) != 0) plain = false;
+    std::uint16_t any = 0;
+    for (std::uint16_t g : view.shown_glyph) any = static_cast<std::uint16_t>(any | g);
+    for (int i = 0; glyphs != nullptr && i < CANVAS_CELLS; ++i) any = static_cast<std::uint16_t>(any | glyphs[i]);
+    bool plain = any == 0;
     bool hid_cursor = false;
     for (int row = 0; row < CANVAS_ROWS; ++row) {
         int term_row = view.origin_row + row;
