@@ -31,6 +31,12 @@ bool pictographic(std::int32_t cp) {
     return utf8proc_get_property(cp)->boundclass == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
 }
 
+// A vowel sign or other mark that takes a cell of its own after its base
+// (Devanagari ि, Tamil ை): terminals give it one, utf8proc none.
+bool spacing_mark(std::int32_t cp) {
+    return utf8proc_get_property(cp)->boundclass == UTF8PROC_BOUNDCLASS_SPACINGMARK;
+}
+
 bool regional_indicator(std::int32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
 
 // What VS16 turns into a two-cell emoji: a pictograph, or a keycap's base.
@@ -61,6 +67,7 @@ Glyph next_glyph(const char* text, std::size_t len) {
     if (first < 0 || utf8proc_category(first) == UTF8PROC_CATEGORY_CC) return {used, 1};
 
     int cells = code_point_cells(first);
+    int spacing_marks = spacing_mark(first);
     bool emoji = false;
     utf8proc_int32_t state = 0;
     std::int32_t prev = first;
@@ -69,13 +76,14 @@ Glyph next_glyph(const char* text, std::size_t len) {
         std::int32_t cp = decode(text + at, len - at, &used);
         if (cp < 0 || utf8proc_grapheme_break_stateful(prev, cp, &state)) break;
         cells = std::max(cells, code_point_cells(cp));
+        spacing_marks += spacing_mark(cp);
         emoji = emoji || (cp == EMOJI_PRESENTATION && emoji_base(prev)) ||
                 (prev == ZERO_WIDTH_JOINER && pictographic(cp)) ||
                 (regional_indicator(prev) && regional_indicator(cp));
         prev = cp;
         at += used;
     }
-    return {at, emoji ? 2 : std::min(cells, 2)};
+    return {at, emoji ? 2 : std::min(cells + spacing_marks, 2)};
 }
 
 int text_cells(const char* text, std::size_t len) {

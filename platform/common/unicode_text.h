@@ -20,9 +20,10 @@ struct Glyph {
 // Each control character is a glyph of its own, CR and LF too, 1 cell.
 // Width: the widest code point of the cluster (East Asian wide and
 // fullwidth, emoji presentation: 2), so a cluster takes its base's width
-// and one of combining or zero-width characters only takes 0; an emoji
-// joined by ZWJ to another, an emoji or keycap base with VS16, and a
-// flag (two regional indicators) take 2.
+// and one of combining or zero-width characters only takes 0; a spacing
+// mark (Devanagari ि, Tamil ை) adds a cell, as terminals give it one; an
+// emoji joined by ZWJ to another, an emoji or keycap base with VS16, and
+// a flag (two regional indicators) take 2; no cluster more than 2.
 Glyph next_glyph(const char* text, std::size_t len);
 
 // Cells the whole text takes (the sum of its glyphs' cells).

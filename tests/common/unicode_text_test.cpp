@@ -42,8 +42,11 @@ TEST(NextGlyph, CutsClustersAndGivesTheirCells) {
         {"\U0001f1f8", 4, 1},                               // a lone regional indicator
         {"e\u0301t", 3, 1},                                 // e + combining acute
         {"a\u0308\u0323", 5, 1},                            // a with two marks
-        {"\u0915\u093f", 6, 1},                             // Devanagari ki: base and vowel sign
+        {"\u0915\u093f", 6, 2},                             // Devanagari ki: the vowel sign spaces
+        {"\u0b95\u0bc8", 6, 2},                             // Tamil kai, the same
+        {"\u0e01\u0e48", 6, 1},                             // Thai: a tone mark above, no cell
         {"\u0301a", 2, 0},                                  // a mark with no base
+        {"\u093fa", 3, 1},                                  // a spacing mark with no base
         {"\u200b", 3, 0},                                   // zero width space
         {"\u200d", 3, 0},                                   // zero width joiner alone
         {"a\u200db", 4, 1},                                 // a joiner stays with what precedes
