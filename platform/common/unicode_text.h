@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One grapheme cluster of a text.
 struct Glyph {
@@ -38,6 +39,11 @@ int text_cells(const char* text, std::size_t len);
 // UTF-8 gives a 32-bit hash with the top bit set, never a code point.
 // The empty text gives 0.
 std::uint32_t glyph_fold(const char* text, std::size_t len);
+
+// The text in Unicode's composed form (NFC), with full case folding when
+// fold is set, into out; false, with out unchanged, for text that is not
+// valid UTF-8.
+bool utf8_normalize(const char* text, std::size_t len, bool fold, std::string& out);
 
 // A letter of any script (general category L*), judged by the first code
 // point; false for bytes that are not UTF-8.

@@ -141,6 +141,29 @@ TEST(GlyphFold, GivesTheCodePointOrAMarkedHash) {
         EXPECT_TRUE(glyph_fold(text.data(), text.size()) & 0x80000000u) << shown(text);
 }
 
+TEST(Utf8Normalize, ComposesAndFolds) {
+    struct Case {
+        std::string text;
+        bool fold;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Cafe\u0301", false, "Caf\u00e9"},
+        {"Cafe\u0301", true, "caf\u00e9"},
+        {"\u1e9e\u03a3\u0130", true, "ss\u03c3i\u0307"},
+        {"\u212b", false, "\u00c5"},       // the angstrom sign is Å
+        {"\ufb01", false, "\ufb01"},       // no compatibility mapping: the ligature stays
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_TRUE(utf8_normalize(c.text.data(), c.text.size(), c.fold, out)) << shown(c.text);
+        EXPECT_EQ(out, c.out) << shown(c.text);
+    }
+    std::string out = "kept";
+    EXPECT_FALSE(utf8_normalize("a\xff", 2, true, out));
+    EXPECT_EQ(out, "kept");
+}
+
 TEST(GlyphIsLetter, TakesLettersOfAnyScript) {
     for (std::string text : {"A", "z", "\u00e9", "\u0416", "\u03a9", "\u05d0", "\u0628", "\u4e2d", "\ud55c",
                              "\u00df", "\u01c5", "\u02b0", "e\u0301"})
