@@ -153,20 +153,34 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
 
 // The second field of a default or timeout line, blanks before and after
 // it passed over: its value when it is a whole number of at most max
-// digits, or minus its character when it is one character that is no
-// digit; 0 for anything else (a fraction, digits and more, nothing).
-std::int16_t short_field(const char* line, std::int16_t max) {
+// digits; -1 when it is one glyph that is no digit, whose fold then goes
+// to *fold (unless null); 0 for anything else (a fraction, digits and
+// more, nothing).
+std::int16_t short_field(const char* line, std::int16_t max, std::uint32_t* fold) {
     char field[LINE_BYTES];
     if (!line_field(line, 1, field)) return 0;
     std::int16_t number = whole_number(field, max);
     if (number >= 0) return number;
     const char* f = field;
     while (*f == ' ') ++f;
-    char c = *f;
-    if (c == '\0' || is_digit(c)) return 0;
-    while (*++f == ' ') {
-    }
-    return *f == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(c)) : 0;
+    if (*f == '\0' || is_digit(*f)) return 0;
+    // One glyph, and only blanks after it.
+    std::int16_t next = glyph_index(f, 1);
+    for (const char* rest = f + (next < 0 ? str_len(f) : next); *rest != '\0'; ++rest)
+        if (*rest != ' ') return 0;
+    if (fold != nullptr) *fold = glyph_fold_at(f);
+    return -1;
+}
+
+// The number of a codepage line, for the platform to read the file in.
+void read_codepage_line(const char* line, MenuRead* r) {
+    char field[LINE_BYTES];
+    if (!line_field(line, 1, field)) field[0] = '\0';
+    // A whole number, as every value; anything else names no code page.
+    std::int16_t codepage = whole_number(field, 4);
+    std::int16_t answer = plat_file_codepage(reader.handle, codepage < 0 ? 0 : codepage);
+    if (answer == CODEPAGE_UNKNOWN) r->error = ReadError::unknown_codepage;
+    r->read_again = answer == CODEPAGE_READ_AGAIN;
 }
 
 }  // namespace
@@ -193,6 +207,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     r->widest = 0;
     r->default_item = 0;
     r->timeout = 0;
+    r->read_again = false;
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
@@ -206,9 +221,12 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
             } else if (begins_with(line, "OPTION") && counter <= MAX_OPTIONS) {
                 if (read_option_line(line, counter, r)) ++counter;
             } else if (begins_with(line, "DEFAULT")) {
-                r->default_item = short_field(line, DEFAULT_DIGITS);
+                r->default_item = short_field(line, DEFAULT_DIGITS, &r->default_fold);
             } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, TIMEOUT_DIGITS);
+                r->timeout = short_field(line, TIMEOUT_DIGITS, nullptr);
+            } else if (begins_with(line, "CODEPAGE")) {
+                read_codepage_line(line, r);
+                if (r->read_again) return;
             }
         }
         if (begins_with(line, markers->start)) {

@@ -23,7 +23,9 @@ struct MenuMarkers {
     char end[MENU_NAME_BYTES + 6];     // ":END_" + name
 };
 
-enum class ReadError : std::int16_t { read_ok, bad_window_field, option_too_long, title_too_long };
+enum class ReadError : std::int16_t {
+    read_ok, bad_window_field, option_too_long, title_too_long, unknown_codepage
+};
 
 struct MenuRead {
     std::int16_t count;             // options in the last block read
@@ -31,10 +33,15 @@ struct MenuRead {
     std::int16_t option;            // the option whose text was too long
     char field[LINE_BYTES];         // the rejected window field, as written
     std::int16_t widest;            // the widest label stored in cells, prefix included
-    // The last default and timeout lines' fields: a number, minus a
-    // single character that is no digit, or 0 (too long, or empty).
+    // The last default and timeout lines' fields: a number, -1 for a
+    // single glyph that is no digit (its fold, platform.h, in
+    // default_fold), or 0 (too long, or empty).
     std::int16_t default_item;
     std::int16_t timeout;
+    std::uint32_t default_fold;
+    // A codepage line changed the file's text (platform.h): the reading
+    // stopped, to start again from the file's start on fresh records.
+    bool read_again;
 };
 
 // ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
@@ -44,5 +51,6 @@ void form_markers(MenuMarkers* markers, const char* name);
 
 // Reads the open file to its end or to the first error. Inside a block,
 // the fields of "default,N" and "timeout,SECONDS" lines are kept too,
-// for the driver to make sense of.
+// for the driver to make sense of, and a "codepage,NNN" line goes to
+// plat_file_codepage.
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);

@@ -72,7 +72,7 @@ void take_line(const BoxRect& b, const char* line) {
 }  // namespace
 
 bool gauge_open() {
-    input = plat_file_stdin();
+    input = plat_file_stdin(true);
     if (input < 0) return false;
     if (longest < GAUGE_WIDTH_MIN) longest = GAUGE_WIDTH_MIN;
     return true;

@@ -45,6 +45,7 @@ alacritty
 libgl1
 libgl1-mesa-dri
 screen
+locales
 "
 
 # `make bench` also measures against these.

@@ -54,7 +54,7 @@ std::uint16_t dos_stdin_copy;
 
 // Only a file counts, as for plat_file_open: a device such as NUL or AUX
 // holds no menu.
-std::int16_t plat_file_stdin() {
+std::int16_t plat_file_stdin(bool) {
     std::int16_t handle = static_cast<std::int16_t>(dos_stdin_copy);
     if (handle == 0) return -1;
     dos_stdin_copy = 0;
@@ -66,3 +66,6 @@ std::int16_t plat_file_stdin() {
 char plat_path_list_separator() { return ';'; }
 char plat_dir_separator() { return '\\'; }
 bool plat_names_fold_case() { return true; }
+
+// The screen shows the active code page, as the file's bytes are meant.
+std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }

@@ -12,7 +12,7 @@
 
 #include "../common/answer_line.h"
 #include "../common/error_line.h"
-#include "../common/file_text.h"
+#include "../common/unicode_file.h"
 #include "../common/program_style.h"
 #include "../platform.h"
 #include "terminal_session.h"
@@ -126,11 +126,12 @@ std::int16_t plat_file_open(const char* path) {
 }
 namespace {
 int stdin_copy = -1;
+bool stdin_streams = false;   // reads give what has come, as it comes
 }  // namespace
 
 // A copy of standard input when it is a file or a pipe: the keys come
 // from the terminal (/dev/tty) all the same.
-std::int16_t plat_file_stdin() {
+std::int16_t plat_file_stdin(bool stream) {
     struct stat st;
     if (fstat(STDIN_FILENO, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode))) return -1;
     int fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
@@ -139,6 +140,7 @@ std::int16_t plat_file_stdin() {
         return -1;
     }
     stdin_copy = fd;
+    stdin_streams = stream;
     return static_cast<std::int16_t>(fd);
 }
 
@@ -152,12 +154,19 @@ std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     }
 }
 
-std::map<std::int16_t, FileText> file_texts;
+std::map<std::int16_t, UnicodeFile> file_texts;
+
+// The code page of files that are not UTF-8 and name none: KORVEN_CODEPAGE's,
+// else 437.
+int fallback_codepage() {
+    const char* named = std::getenv("KORVEN_CODEPAGE");
+    return named != nullptr ? std::atoi(named) : 437;
+}
 
 }  // namespace
 
-// On a UTF-8 terminal a file's text reaches the program in code page 437,
-// as it would on DOS; bytes that are not UTF-8 pass as they are.
+// A file's text reaches the program in UTF-8 (unicode_file.h), read whole
+// at the first read; a stream from standard input comes as it comes.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
     if (bytes > 32767) bytes = 32767;
     bool waits = handle == stdin_copy;
@@ -165,10 +174,23 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) 
         session_present();
         tty_signal_keys(true);
     }
-    std::int16_t n = session_utf8() ? file_text_read(file_texts[handle], read_raw, handle, to, bytes)
-                                    : read_raw(handle, to, bytes);
+    std::int16_t n;
+    if (waits && stdin_streams) {
+        n = read_raw(handle, to, bytes);
+    } else {
+        auto found = file_texts.find(handle);
+        if (found == file_texts.end()) {
+            found = file_texts.emplace(handle, UnicodeFile()).first;
+            unicode_file_load(found->second, read_raw, handle, fallback_codepage());
+        }
+        n = unicode_file_read(found->second, to, bytes);
+    }
     if (waits) tty_signal_keys(false);
     return n;
+}
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
+    auto found = file_texts.find(handle);
+    return found == file_texts.end() ? CODEPAGE_PASSED_OVER : unicode_file_codepage(found->second, codepage);
 }
 void plat_file_close(std::int16_t handle) {
     if (handle == stdin_copy) stdin_copy = -1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/canvas.h"
+#include "../cp437_case.h"
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
 #include "../common/error_line.h"
@@ -543,6 +544,15 @@ std::uint16_t session_take_key() {
     key_first = (key_first + 1) % KEY_QUEUE;
     --key_count;
     return key;
+}
+// The console's keys reach the program in code page 437.
+std::uint32_t session_key_fold(std::uint16_t key) { return cp437_capital(static_cast<std::uint8_t>(key & 0xFF)); }
+
+// The programs' texts here are code page 437: the key's character is its byte.
+std::uint16_t session_key_text(std::uint16_t key, char* to) {
+    to[0] = static_cast<char>(key & 0xFF);
+    to[1] = '\0';
+    return 1;
 }
 
 void session_write_stdout(const char* text, std::uint16_t length) {

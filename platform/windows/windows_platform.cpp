@@ -161,7 +161,7 @@ std::int16_t plat_file_open(const char* path) {
 }
 // Standard input as a pipe (`type menu.txt | korven -`) or a redirected
 // file; keys come from CONIN$ all the same.
-std::int16_t plat_file_stdin() {
+std::int16_t plat_file_stdin(bool) {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     if (in == INVALID_HANDLE_VALUE || in == nullptr) return -1;
     DWORD type = GetFileType(in);
@@ -184,6 +184,8 @@ void plat_file_close(std::int16_t handle) {
     files[handle].handle = INVALID_HANDLE_VALUE;
     files[handle].text = FileText();
 }
+// The file's text reaches the program in code page 437 whatever it names.
+std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }
 char plat_path_list_separator() { return ';'; }
 // Windows names fold case, as DOS names do: messages name them in capitals.
 bool plat_names_fold_case() { return true; }

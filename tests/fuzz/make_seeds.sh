@@ -8,7 +8,7 @@ out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
 mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
-    "$out/term_view_fuzz" "$out/text_fuzz" "$out/console_input_fuzz" \
+    "$out/term_view_fuzz" "$out/text_fuzz" "$out/korven_text_fuzz" "$out/console_input_fuzz" \
     "$out/answer_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
@@ -62,6 +62,16 @@ done < "$here/seeds/texts.txt"
 printf '\016\217\340\250\242\245\342 \260\315\202\r\n\032' | seed text_fuzz
 printf '\031\300\257 \355\240\200 \364\220\200\200 \344\270 e\314 \377\376 \357\273\277menu' | seed text_fuzz
 
+# korven on the host canvas: a code-page byte, keys, a menu name, the file.
+for f in "$src"/examples/*.mnu "$src"/tests/e2e/tmux/fixtures/*.mnu "$here"/seeds/*.mnu; do
+    { printf '\000\000\n'; cat "$f"; } | seed korven_text_fuzz
+done
+printf '\000\002\002\000\n:menu\ntitle,Главное меню 主菜单\noption,Файлы,ж\noption,中文选项\noption,e\314\201t\303\251 \360\237\230\200\nwindow,w,s,c\n' |
+    seed korven_text_fuzz
+printf '\003\001\000\n:menu\r\ncodepage,866\r\ntitle,\214\245\255\356\r\noption,\224\240\251\253\r\nwindow,a\r\n' |
+    seed korven_text_fuzz
+printf '\002\001\000\n\357\273\277:menu\r\noption,S\306o\r\n:\320\234\320\265\320\275\321\216\r\n' | seed korven_text_fuzz
+
 # The renderer: settings, then drawing operations (see term_view_fuzz.cpp),
 # written here as decimal bytes.
 bytes() { for n in "$@"; do printf "\\$(printf %o "$n")"; done; }
@@ -96,27 +106,5 @@ all() {
 { bytes 7 0 0 0; all; } | seed term_view_fuzz
 { bytes 4 0 0 0; all; } | seed term_view_fuzz
 { bytes 1 2 0 0; all; bytes 6 5 0 0; bytes 7; } | seed term_view_fuzz   # then a resize and a stop
-
-# Console input records, 18 bytes each (see console_input_fuzz.cpp), in
-# decimal bytes: a type, then the event.
-key() {  # key VIRTUAL-KEY SCAN CHARACTER STATE: pressed once
-    bytes 1 0  1 0 0 0  1 0  "$1" 0  "$2" 0  "$3" 0  "$4" 0 0 0
-}
-mouse() {  # mouse COLUMN ROW BUTTONS FLAGS (each below 256)
-    bytes 2 0  "$1" 0  "$2" 0  "$3" 0 0 0  0 0 0 0  "$4" 0 0 0
-}
-other() {  # other TYPE: a record of that type, all zero
-    bytes "$1" 0  0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0
-}
-size() {  # size COLUMNS ROWS: a buffer size record
-    bytes 4 0  "$1" 0  "$2" 0  0 0 0 0  0 0 0 0  0 0 0 0
-}
-{ key 65 30 97 0; key 38 72 0 0; key 27 1 0 0; key 9 15 9 16; key 112 59 0 0
-  key 65 30 97 2; key 130 0 233 0; } | seed console_input_fuzz    # a, Up, Esc, Shift-Tab, F1, Alt-a, é
-{ size 10 3; mouse 20 5 1 0; mouse 20 5 0 0; mouse 20 5 1 2; mouse 0 0 0 4; } | seed console_input_fuzz
-{ other 16; other 8; key 13 28 13 0; mouse 79 24 1 0; other 4; } | seed console_input_fuzz
-
-# Answers with every character the shells act on.
-printf '%s' "Ada Lovelace" | seed answer_fuzz
-printf '%s' "a'b\"c\$(x)\`y\` & | < > ^ % ! ( ) ;" | seed answer_fuzz
-printf 'two\r\nlines%%%%' | seed answer_fuzz
+    "$out/term_view_fuzz" "$out/text_fuzz" "$out/korven_text_fuzz" "$out/console_input_fuzz" \
+    "$out/answer_fuzz"

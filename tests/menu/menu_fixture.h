@@ -59,6 +59,7 @@ protected:
             sim.path_sep = kept.path_sep;
             sim.stdin_redirected = kept.stdin_redirected;
             sim.stdin_text = kept.stdin_text;
+            sim.known_codepages = kept.known_codepages;
         };
         fresh();
         SimResult r = run(args);
