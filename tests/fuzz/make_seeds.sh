@@ -106,5 +106,39 @@ all() {
 { bytes 7 0 0 0; all; } | seed term_view_fuzz
 { bytes 4 0 0 0; all; } | seed term_view_fuzz
 { bytes 1 2 0 0; all; bytes 6 5 0 0; bytes 7; } | seed term_view_fuzz   # then a resize and a stop
-    "$out/term_view_fuzz" "$out/text_fuzz" "$out/korven_text_fuzz" "$out/console_input_fuzz" \
-    "$out/answer_fuzz"
+# Glyphs beyond code page 437 (op 0 with bit 6: 80 | 64 = 80 + 16 holds
+# the frame open): wide ones across the row's end and the terminal's, a
+# frame around them, one overwritten by a narrow character.
+glyphs() {
+    bytes 80 3 10 0 31  80 3 12 1 31  80 3 14 2 31  80 3 16 3 31  80 3 17 5 31  80 3 18 6 31
+    bytes 80 3 20 7 31  80 3 22 9 31  80 3 24 11 31  80 3 79 0 31  80 3 39 1 31
+    bytes 17 2 9 18 205 31  16 2 8 201 31  16 2 27 187 31  16 3 8 186 31  16 3 27 186 31
+    bytes 0 3 11 120 31  64 4 0 2 112
+}
+{ bytes 13 0 0 0; glyphs; } | seed term_view_fuzz                # 80 x 25, UTF-8
+{ bytes 13 10 0 0; glyphs; } | seed term_view_fuzz               # 70 x 30: the edge cuts one
+{ bytes 12 0 0 0; glyphs; } | seed term_view_fuzz                # ASCII
+
+# Console input records, 18 bytes each (see console_input_fuzz.cpp), in
+# decimal bytes: a type, then the event.
+key() {  # key VIRTUAL-KEY SCAN CHARACTER STATE: pressed once
+    bytes 1 0  1 0 0 0  1 0  "$1" 0  "$2" 0  "$3" 0  "$4" 0 0 0
+}
+mouse() {  # mouse COLUMN ROW BUTTONS FLAGS (each below 256)
+    bytes 2 0  "$1" 0  "$2" 0  "$3" 0 0 0  0 0 0 0  "$4" 0 0 0
+}
+other() {  # other TYPE: a record of that type, all zero
+    bytes "$1" 0  0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0
+}
+size() {  # size COLUMNS ROWS: a buffer size record
+    bytes 4 0  "$1" 0  "$2" 0  0 0 0 0  0 0 0 0  0 0 0 0
+}
+{ key 65 30 97 0; key 38 72 0 0; key 27 1 0 0; key 9 15 9 16; key 112 59 0 0
+  key 65 30 97 2; key 130 0 233 0; } | seed console_input_fuzz    # a, Up, Esc, Shift-Tab, F1, Alt-a, é
+{ size 10 3; mouse 20 5 1 0; mouse 20 5 0 0; mouse 20 5 1 2; mouse 0 0 0 4; } | seed console_input_fuzz
+{ other 16; other 8; key 13 28 13 0; mouse 79 24 1 0; other 4; } | seed console_input_fuzz
+
+# Answers with every character the shells act on.
+printf '%s' "Ada Lovelace" | seed answer_fuzz
+printf '%s' "a'b\"c\$(x)\`y\` & | < > ^ % ! ( ) ;" | seed answer_fuzz
+printf 'two\r\nlines%%%%' | seed answer_fuzz
