@@ -90,6 +90,27 @@ DosResult run_menu_file(const std::string& menu, const std::string& keys) {
     return run_in_dosbox(run);
 }
 
+// DOSBox's DOS capitalises only a to z, so hotkeys from 128 on match in
+// either case by the code page 437 pairs; the codepage line is passed
+// over, and the labels show as their bytes.
+TEST(DosKorven, NationalHotkeysMatchInEitherCase) {
+    struct Case {
+        const char* key;
+        int code;
+    } cases[] = {{"\xA5", 2}, {"\x81", 3}, {"\x90", 4}, {"\x82", 4}};   // Ñ ü É é
+    for (const Case& c : cases) {
+        DosResult r = run_menu_file(NATIONAL_MENU, keys_line({"S", c.key}));
+        ASSERT_TRUE(r.finished) << c.code;
+        EXPECT_EQ(r.exit_code("RC.TXT"), c.code);
+        DosScreen menu = r.screen("SNAP.BIN");
+        ASSERT_TRUE(menu.valid());
+        EXPECT_TRUE(menu.shows("║   Langues   ║"));
+        EXPECT_TRUE(menu.shows("║    Señor    ║"));
+        EXPECT_TRUE(menu.shows("║    Übung    ║"));
+        EXPECT_TRUE(menu.shows("║    été      ║"));
+    }
+}
+
 // A menu with default and timeout lines: the bar starts on the default,
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.

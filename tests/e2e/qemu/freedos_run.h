@@ -6,7 +6,9 @@
 // the files the test gives and an AUTOEXEC.BAT made of the test's lines go
 // onto the floppy with mtools; QEMU boots it without a display, with a
 // monitor socket through which the test reads the screen (video memory
-// and the cursor in the BIOS data area) and types keys. A batch line HOLD
+// and the cursor in the BIOS data area) and types keys. KEYFEED (of the
+// DOSBox tests) types what the monitor's keyboard cannot: characters from
+// 128 on. A batch line HOLD
 // tells the test that the batch has come that far and waits for a key, so
 // that the test can read the screen between two programs; the batch ends
 // with POWEROFF, which writes DOS's buffers to the disk and stops the
