@@ -111,6 +111,20 @@ TEST(DosKorven, NationalHotkeysMatchInEitherCase) {
     }
 }
 
+// The capitals are asked of DOS through a call of their own, which keeps
+// the 32-bit registers as the others do (see
+// DosRuntime.WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters).
+TEST(DosKorven, NationalHotkeysWhenDosChangesTheHighHalvesOfRegisters) {
+    DosRun run;
+    run.files["MENU.MNU"] = NATIONAL_MENU;
+    run.batch = {"CLOBBER", keys_line({"\x9A", "\xA5"}), "KORVEN MENU", "ERRLVL > RC1.TXT",
+                 "KORVEN MENU", "ERRLVL > RC2.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC1.TXT"), 3);
+    EXPECT_EQ(r.exit_code("RC2.TXT"), 2);
+}
+
 // A menu with default and timeout lines: the bar starts on the default,
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.
