@@ -130,6 +130,8 @@ std::int16_t open_menu_file() {
     str_copy(message, "Invalid Parameter!  ", ERROR_TEXT_MAX);
     if (r.error == ReadError::bad_window_field) {
         str_append_cells(message, r.field, ERROR_TEXT_MAX, ERROR_TEXT_BYTES);
+    } else if (r.error == ReadError::unknown_codepage) {
+        report_file_error("Menu Format Error in ");
     } else if (r.error == ReadError::option_too_long) {
         str_append(message, "Option ", ERROR_TEXT_MAX);
         str_append(message, int_to_text(r.option, number), ERROR_TEXT_MAX);
@@ -205,10 +207,14 @@ void program_main() {
     if (plat_argc() == 0) show_help();
 
     form_file_name(plat_argv(0));
-    if (plat_argc() == 2) form_markers(&markers, plat_argv(1));
     std::int16_t handle = open_menu_file();
     if (handle < 0) report_file_error("Couldn't Find ");
-    read_menu_file(handle, &markers, &menu_read);
+    // A codepage line may have the file read again, once, in its code page.
+    do {
+        start_records();
+        if (plat_argc() == 2) form_markers(&markers, plat_argv(1));
+        read_menu_file(handle, &markers, &menu_read);
+    } while (menu_read.read_again);
     plat_file_close(handle);
     std::int16_t n = menu_read.count;
     std::int16_t widest = auto_hotkey_pass(n, menu_read.widest);

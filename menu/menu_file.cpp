@@ -166,6 +166,18 @@ std::int16_t short_field(const char* line, std::int16_t max) {
     return f[1] == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(*f)) : 0;
 }
 
+// The number of a codepage line, for the platform to read the file in.
+void read_codepage_line(const char* line, MenuRead* r) {
+    char field[LINE_BYTES];
+    const char* number = field;
+    if (!line_field(line, 1, field)) field[0] = '\0';
+    while (*number == ' ') ++number;
+    std::int16_t codepage = digits_value(number);
+    std::int16_t answer = plat_file_codepage(reader.handle, codepage);
+    if (answer == CODEPAGE_UNKNOWN) r->error = ReadError::unknown_codepage;
+    r->read_again = answer == CODEPAGE_READ_AGAIN;
+}
+
 }  // namespace
 
 void form_markers(MenuMarkers* markers, const char* name) {
@@ -190,6 +202,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     r->widest = 0;
     r->default_item = 0;
     r->timeout = 0;
+    r->read_again = false;
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
@@ -206,6 +219,9 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
                 r->default_item = short_field(line, DEFAULT_DIGITS);
             } else if (begins_with(line, "TIMEOUT")) {
                 r->timeout = short_field(line, TIMEOUT_DIGITS);
+            } else if (begins_with(line, "CODEPAGE")) {
+                read_codepage_line(line, r);
+                if (r->read_again) return;
             }
         }
         if (begins_with(line, markers->start)) {

@@ -24,7 +24,9 @@ struct MenuMarkers {
     char end[MENU_NAME_BYTES + 6];     // ":END_" + name
 };
 
-enum class ReadError : std::int16_t { read_ok, bad_window_field, option_too_long, title_too_long };
+enum class ReadError : std::int16_t {
+    read_ok, bad_window_field, option_too_long, title_too_long, unknown_codepage
+};
 
 struct MenuRead {
     std::int16_t count;             // options in the last block read
@@ -36,6 +38,9 @@ struct MenuRead {
     // single character that is no digit, or 0 (too long, or empty).
     std::int16_t default_item;
     std::int16_t timeout;
+    // A codepage line changed the file's text (platform.h): the reading
+    // stopped, to start again from the file's start on fresh records.
+    bool read_again;
 };
 
 // ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
@@ -45,5 +50,6 @@ void form_markers(MenuMarkers* markers, const char* name);
 
 // Reads the open file to its end or to the first error. Inside a block,
 // the fields of "default,N" and "timeout,SECONDS" lines are kept too,
-// for the driver to make sense of.
+// for the driver to make sense of, and a "codepage,NNN" line goes to
+// plat_file_codepage.
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);

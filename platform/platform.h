@@ -147,6 +147,23 @@ std::int16_t plat_file_open(const char* path);  // a handle, or -1
 // Bytes read, 0 at the end of the file, -1 on a read error.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes);
 void plat_file_close(std::int16_t handle);
+// A menu file's "codepage,NNN" line names the code page its text is
+// written in. Where texts are UTF-8 (POSIX) a file that is valid UTF-8 is
+// read as it is (after a byte order mark); any other is read in a code
+// page: the line's, else the one KORVEN_CODEPAGE names, else 437. The
+// reader tells the platform of such a line as it meets it, and goes by
+// the answer:
+//   CODEPAGE_READ_AGAIN: the file's text changes to that code page's, and
+//     the next plat_file_read gives it from the file's start again (only
+//     the first line that changes it does so);
+//   CODEPAGE_PASSED_OVER: nothing changes (the file is UTF-8, already in
+//     that code page, or already changed by an earlier line; on DOS and
+//     the simulated PC every text is in the active code page anyway);
+//   CODEPAGE_UNKNOWN: the number is no code page the platform can read.
+constexpr std::int16_t CODEPAGE_PASSED_OVER = 0;
+constexpr std::int16_t CODEPAGE_READ_AGAIN = 1;
+constexpr std::int16_t CODEPAGE_UNKNOWN = 2;
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage);
 char plat_path_list_separator();                // ';' on DOS, ':' on POSIX
 char plat_dir_separator();                      // '\\' on DOS, '/' on POSIX
 // True where file names ignore case (DOS). Messages then show a name in

@@ -8,7 +8,7 @@
 
 extern const std::uint16_t cp437_to_unicode[256];
 
-// Encodes a code point below 10000h; returns the bytes written (1-3).
+// Encodes a code point (up to 10FFFFh); returns the bytes written (1-4).
 std::size_t utf8_encode(std::uint32_t cp, char* out);
 // The glyph of a CP437 character in UTF-8; code 0 shows as a blank.
 std::string cp437_to_utf8(std::uint8_t ch);

@@ -13,8 +13,9 @@ struct ProgramStyle {
     // console's cells back at the end.
     bool alternate_screen;
     // Arguments from this index on (counted as plat_argv counts) are text
-    // to show or to compare with a file's text, not file names: on a UTF-8
-    // terminal or a console they reach the program in code page 437.
+    // to show or to compare with a file's text, not file names: on a
+    // console they reach the program in code page 437 (a terminal's stay
+    // UTF-8, as its programs' texts are).
     int text_arguments_from;
     const char* help_text;     // --help
     const char* version_text;  // --version

@@ -18,6 +18,9 @@ bool session_await_key(int timeout_ms);
 bool session_hung_up();
 // The next queued key as the BIOS gives it: scan code * 256 + character.
 std::uint16_t session_take_key();
+// The fold (platform.h's plat_glyph_fold) of the character of key, the key
+// session_take_key gave last.
+std::uint32_t session_key_fold(std::uint16_t key);
 
 // NO_COLOR is set (and not empty): the display shows no colour.
 bool session_monochrome();

@@ -1,14 +1,13 @@
 // The platform functions that both host backends give alike, over their
 // session: the key waits, each of which shows the frame first, the
 // monochrome display and the exit.
-#include "../cp437_case.h"
 #include "../platform.h"
 #include "session.h"
 
 namespace {
 
 constexpr int KEY_POLL_MS = 50;  // one wait of kbd_getkey's loop
-std::uint8_t last_key_char;      // the character of the key last read
+std::uint16_t last_key;          // the key last read
 
 }  // namespace
 
@@ -26,10 +25,9 @@ bool plat_key_waiting() {
 std::uint16_t plat_read_key() {
     session_present();
     if (!session_await_key(-1)) session_end(0);  // only input that has gone
-    std::uint16_t key = session_take_key();
-    last_key_char = static_cast<std::uint8_t>(key & 0xFF);
-    return key;
+    last_key = session_take_key();
+    return last_key;
 }
-std::uint32_t plat_key_fold() { return cp437_capital(last_key_char); }
+std::uint32_t plat_key_fold() { return (last_key & 0xFF) == 0 ? 0 : session_key_fold(last_key); }
 
 void plat_exit(std::int16_t code) { session_end(code); }

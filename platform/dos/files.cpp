@@ -48,3 +48,6 @@ void plat_file_close(std::int16_t handle) {
 char plat_path_list_separator() { return ';'; }
 char plat_dir_separator() { return '\\'; }
 bool plat_names_fold_case() { return true; }
+
+// The screen shows the active code page, as the file's bytes are meant.
+std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }

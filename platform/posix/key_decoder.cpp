@@ -141,7 +141,9 @@ DecodedInput decode_char(const char* in, std::size_t len, bool more_coming, bool
         if (used < 0) return ignored(1);
     }
     int ch = unicode_to_cp437(cp);
-    return ch < 0 ? ignored(used) : key(used, static_cast<std::uint16_t>(ch));
+    DecodedInput d = key(used, static_cast<std::uint16_t>(ch < 0 ? KEY_STAND_IN : ch));
+    d.code_point = cp;
+    return d;
 }
 
 }  // namespace
@@ -157,6 +159,10 @@ DecodedInput decode_key(const char* in, std::size_t len, bool more_coming, bool 
     }
     if (b == 0x00) return key(1, 0x0300);  // Ctrl-@: no character, scan 3
     if (b == 0x7F) return key(1, 0x0E08);  // the Backspace key
-    if (b < 0x80) return key(1, b);
+    if (b < 0x80) {
+        DecodedInput d = key(1, b);
+        d.code_point = b;
+        return d;
+    }
     return decode_char(in, len, more_coming, utf8);
 }

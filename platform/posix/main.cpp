@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no terminal to draw on\n", program_style.name);
         return 0;
     }
-    for (int i = 1; i < argc; ++i) take_argument(argv[i], session_utf8());
+    // Arguments stay as they came: the texts are UTF-8 here.
+    for (int i = 1; i < argc; ++i) take_argument(argv[i], false);
     program_main();
     plat_exit(0);
 }

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "../common/error_line.h"
-#include "../common/file_text.h"
+#include "../common/unicode_file.h"
 #include "../common/program_style.h"
 #include "../platform.h"
 #include "terminal_session.h"
@@ -116,16 +116,30 @@ std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     }
 }
 
-std::map<std::int16_t, FileText> file_texts;
+std::map<std::int16_t, UnicodeFile> file_texts;
+
+// The code page of files that are not UTF-8 and name none: KORVEN_CODEPAGE's,
+// else 437.
+int fallback_codepage() {
+    const char* named = std::getenv("KORVEN_CODEPAGE");
+    return named != nullptr ? std::atoi(named) : 437;
+}
 
 }  // namespace
 
-// On a UTF-8 terminal a file's text reaches the program in code page 437,
-// as it would on DOS; bytes that are not UTF-8 pass as they are.
+// A file's text reaches the program in UTF-8 (unicode_file.h), read whole
+// at the first read.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
-    if (bytes > 32767) bytes = 32767;
-    if (!session_utf8()) return read_raw(handle, to, bytes);
-    return file_text_read(file_texts[handle], read_raw, handle, to, bytes);
+    auto found = file_texts.find(handle);
+    if (found == file_texts.end()) {
+        found = file_texts.emplace(handle, UnicodeFile()).first;
+        unicode_file_load(found->second, read_raw, handle, fallback_codepage());
+    }
+    return unicode_file_read(found->second, to, bytes);
+}
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
+    auto found = file_texts.find(handle);
+    return found == file_texts.end() ? CODEPAGE_PASSED_OVER : unicode_file_codepage(found->second, codepage);
 }
 void plat_file_close(std::int16_t handle) {
     file_texts.erase(handle);

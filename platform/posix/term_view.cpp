@@ -1,6 +1,7 @@
 #include "term_view.h"
 
 #include "../common/cp437.h"
+#include "../common/glyph_pool.h"
 
 namespace {
 
@@ -16,6 +17,25 @@ const std::uint32_t vga_rgb[16] = {
 constexpr int FG_MASK = 0x0F, BG_MASK = 0x70, BLINK = 0x80;
 
 bool is_blank(std::uint8_t ch) { return ch == 0 || ch == ' '; }
+
+// The glyph numbers of the frame being drawn; null for none.
+const std::uint16_t* frame_glyphs = nullptr;
+
+bool wide_glyph(std::uint16_t g) { return g != 0 && !glyph_is_tail(g) && glyph_cells(g) == 2; }
+
+// A cell's glyph number as drawn: a wide glyph with its right half, that
+// half (glyph_is_tail), or any other glyph of one cell. A half without its
+// other half, or a number the pool does not have, shows the cell's byte.
+std::uint16_t glyph_at(int cell) {
+    if (frame_glyphs == nullptr) return 0;
+    std::uint16_t g = frame_glyphs[cell];
+    int col = cell % CANVAS_COLS;
+    if (glyph_is_tail(g))
+        return col > 0 && wide_glyph(frame_glyphs[cell - 1]) && (frame_glyphs[cell - 1] | GLYPH_TAIL) == g ? g : 0;
+    if (g == 0 || glyph_utf8(g).empty()) return 0;
+    if (wide_glyph(g) && (col + 1 == CANVAS_COLS || frame_glyphs[cell + 1] != (g | GLYPH_TAIL))) return 0;
+    return g;
+}
 
 // Two cells look the same: equal, or both blanks on the same background
 // (a blank shows neither its foreground nor its blinking).
@@ -103,11 +123,31 @@ std::string move_to(const TermView& view, int row, int col) {
     return along.size() < best.size() ? along : best;
 }
 
-void append_glyph(const TermView& view, std::uint8_t ch, std::string& out) {
-    if (view.utf8)
+// A glyph number's UTF-8, or the byte's code page 437 character: as it is
+// on a UTF-8 terminal, else in the locale's set where it has it (a code
+// page 437 character it lacks as its ASCII stand-in, any other glyph as a
+// '?' a cell), else the ASCII stand-ins.
+void append_glyph(const TermView& view, std::uint8_t ch, std::uint16_t glyph, std::string& out) {
+    if (glyph != 0) {
+        const std::string& text = glyph_utf8(glyph);
+        if (view.utf8)
+            out += text;
+        else if (view.locale != nullptr)
+            locale_text_write(*view.locale, text.data(), text.size(), out);
+        else
+            out.append(static_cast<std::size_t>(glyph_cells(glyph)), '?');
+        return;
+    }
+    if (view.utf8) {
         out += cp437_to_utf8(ch);
-    else
+    } else if (view.locale != nullptr && (ch < 0x20 || ch >= 0x7F)) {
+        std::string text = cp437_to_utf8(ch), in_set;
+        locale_text_write(*view.locale, text.data(), text.size(), in_set);
+        if (in_set == "?") in_set = cp437_to_ascii(ch);
+        out += in_set;
+    } else {
         out += cp437_to_ascii(ch);
+    }
 }
 
 std::size_t glyph_bytes(const TermView& view, std::uint8_t ch) {
@@ -130,7 +170,8 @@ const std::uint8_t* mono_canvas(const std::uint8_t* canvas) {
 
 bool needs_drawing(const TermView& view, const std::uint8_t* canvas, int cell) {
     return view.touched[cell] &&
-           (!view.known[cell] || !looks_same(view.shown + 2 * cell, canvas + 2 * cell));
+           (!view.known[cell] || view.shown_glyph[cell] != glyph_at(cell) ||
+            !looks_same(view.shown + 2 * cell, canvas + 2 * cell));
 }
 
 // Cells cell .. cell + count - 1 can be written again as they are shown,
@@ -141,23 +182,46 @@ bool cheap_to_rewrite(const TermView& view, int cell, int count, std::size_t lim
         const std::uint8_t* shown = view.shown + 2 * i;
         bool fits = shown[1] == view.attr ||
                     (is_blank(shown[0]) && (shown[1] & BG_MASK) == (view.attr & BG_MASK));
-        if (!view.known[i] || !fits) return false;
+        if (!view.known[i] || !fits || view.shown_glyph[i] != 0) return false;
         bytes += glyph_bytes(view, shown[0]);
         if (bytes >= limit) return false;
     }
     return true;
 }
 
-// Writes one canvas cell at the cursor, which stands on it.
-void put_cell(TermView& view, const std::uint8_t* from, int cell, std::string& out) {
-    set_attr(view, from[1], is_blank(from[0]), out);
-    append_glyph(view, from[0], out);
+bool several_code_points(std::uint16_t glyph) {
+    if (glyph == 0) return false;
+    std::uint32_t cp;
+    const std::string& text = glyph_utf8(glyph);
+    return utf8_decode(text.data(), text.size(), &cp) != static_cast<int>(text.size());
+}
+
+void take_as_shown(TermView& view, const std::uint8_t* from, std::uint16_t glyph, int cell) {
     view.shown[2 * cell] = from[0];
     view.shown[2 * cell + 1] = from[1];
+    view.shown_glyph[cell] = glyph;
     view.known[cell] = true;
+}
+
+// Writes one canvas cell at the cursor, which stands on it: a wide glyph
+// with its right half (from holds both). Where the terminal's last column
+// or its first cuts a wide glyph, a blank stands for its half there.
+void put_cell(TermView& view, const std::uint8_t* from, std::uint16_t glyph, int cell, std::string& out) {
+    int cells = glyph_is_tail(glyph) ? 0 : wide_glyph(glyph) ? 2 : 1;
+    bool cut = cells == 0 || (cells == 2 && view.cursor_col + 1 >= view.cols);
+    set_attr(view, from[1], is_blank(from[0]) && glyph == 0, out);
+    if (cut)
+        out += ' ';
+    else
+        append_glyph(view, from[0], glyph, out);
+    take_as_shown(view, from, glyph, cell);
+    if (cells == 2) take_as_shown(view, from + 2, static_cast<std::uint16_t>(glyph | GLYPH_TAIL), cell + 1);
     // At the last column the terminal's cursor stays or waits to wrap:
-    // take its place as unknown.
-    if (++view.cursor_col >= view.cols) view.cursor_row = view.cursor_col = -1;
+    // take its place as unknown. So after a glyph of several code points
+    // (marks, joiners, modifiers), whose width terminals do not agree on.
+    view.cursor_col += cut ? 1 : cells;
+    if (view.cursor_col >= view.cols || (!cut && several_code_points(glyph)))
+        view.cursor_row = view.cursor_col = -1;
 }
 
 // A run of blanks from cell on, in its canvas row and on the terminal:
@@ -191,11 +255,7 @@ bool erase_run(TermView& view, const std::uint8_t* canvas, int cell, int count, 
     if (erase.size() + past >= static_cast<std::size_t>(count)) return false;
     set_attr(view, canvas[2 * cell + 1], true, out);
     out += erase;
-    for (int i = cell; i < cell + count; ++i) {
-        view.shown[2 * i] = canvas[2 * i];
-        view.shown[2 * i + 1] = canvas[2 * i + 1];
-        view.known[i] = true;
-    }
+    for (int i = cell; i < cell + count; ++i) take_as_shown(view, canvas + 2 * i, 0, i);
     return true;
 }
 
@@ -218,8 +278,17 @@ std::string sgr_of_attr(const TermView& view, int attr) {
     return s;
 }
 
-void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out) {
-    if (view.mono) canvas = mono_canvas(canvas);
+void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint16_t* glyphs,
+                    std::string& out) {
+    frame_glyphs = glyphs;
+    if (view.mono) {
+        // Hidden text shows no glyph either.
+        static std::uint16_t mono_glyphs[CANVAS_CELLS];
+        for (int i = 0; glyphs != nullptr && i < CANVAS_CELLS; ++i)
+            mono_glyphs[i] = mono_attr(canvas[2 * i + 1]) < 0 ? 0 : glyphs[i];
+        if (glyphs != nullptr) frame_glyphs = mono_glyphs;
+        canvas = mono_canvas(canvas);
+    }
     bool hid_cursor = false;
     for (int row = 0; row < CANVAS_ROWS; ++row) {
         int term_row = view.origin_row + row;
@@ -230,7 +299,13 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
             if (term_col >= view.cols) break;
             if (term_col < 0) continue;
             int cell = row * CANVAS_COLS + col;
-            if (!needs_drawing(view, canvas, cell)) continue;
+            std::uint16_t glyph = glyph_at(cell);
+            // A wide glyph's right half is drawn with its left, unless the
+            // left lies off the terminal.
+            if (glyph_is_tail(glyph) && term_col > 0) continue;
+            bool wide = wide_glyph(glyph);
+            if (!needs_drawing(view, canvas, cell) && !(wide && needs_drawing(view, canvas, cell + 1)))
+                continue;
             if (!hid_cursor && view.cursor_visible) {
                 out += "\x1b[?25l";
                 view.cursor_visible = false;
@@ -244,7 +319,7 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
                 int gap = term_col - view.cursor_col;
                 if (term_row == view.cursor_row && gap > 0 && gap <= col &&
                     cheap_to_rewrite(view, cell - gap, gap, move.size())) {
-                    for (int i = cell - gap; i < cell; ++i) put_cell(view, view.shown + 2 * i, i, out);
+                    for (int i = cell - gap; i < cell; ++i) put_cell(view, view.shown + 2 * i, 0, i, out);
                 } else {
                     out += move;
                     view.cursor_row = term_row;
@@ -263,9 +338,11 @@ void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out
                 col += run - 1;
                 continue;
             }
-            put_cell(view, canvas + 2 * cell, cell, out);
+            put_cell(view, canvas + 2 * cell, glyph, cell, out);
+            if (wide) ++col;
         }
     }
+    frame_glyphs = nullptr;
 }
 
 void render_clear(TermView& view, std::string& out) {
@@ -275,6 +352,7 @@ void render_clear(TermView& view, std::string& out) {
     for (int i = 0; i < CANVAS_CELLS; ++i) {
         view.shown[2 * i] = ' ';
         view.shown[2 * i + 1] = 0x07;
+        view.shown_glyph[i] = 0;
         view.known[i] = true;
     }
 }

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "../common/canvas_size.h"
+#include "../common/locale_text.h"
 #include "../common/mono_attr.h"
 
 struct TermView {
-    // Output encoding: UTF-8 glyphs or their ASCII stand-ins; 16 ANSI
-    // colours or 24-bit colour with the VGA palette.
+    // Output encoding: UTF-8 glyphs, or (utf8 false) the locale's
+    // character set through locale, or with no locale ASCII stand-ins;
+    // 16 ANSI colours or 24-bit colour with the VGA palette.
     bool utf8 = true;
+    LocaleText* locale = nullptr;
     bool truecolor = false;
     // No colour at all: each attribute shows as a monochrome display would
     // show it (reverse video, bright, underlined, blinking); see mono_attr.h.
@@ -26,6 +29,7 @@ struct TermView {
     // known, and whether the program has written the cell at all (a cell
     // it never wrote is left as the terminal shows it).
     std::uint8_t shown[CANVAS_BYTES] = {};
+    std::uint16_t shown_glyph[CANVAS_CELLS] = {};   // glyph numbers, as the canvas's
     bool known[CANVAS_CELLS] = {};
     bool touched[CANVAS_CELLS] = {};
     // The terminal's state as the last output left it; -1 when unknown.
@@ -36,7 +40,14 @@ struct TermView {
 
 // Appends the bytes that make the terminal show every touched canvas cell
 // whose shown content differs or is unknown; nothing when none does.
-void render_changes(TermView& view, const std::uint8_t* canvas, std::string& out);
+// glyphs holds each cell's glyph number (glyph_pool.h), or is null for
+// none. A wide glyph is written at its left cell, which the cursor then
+// leaves by two; its right cell is never written on its own.
+void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint16_t* glyphs,
+                    std::string& out);
+inline void render_changes(TermView& view, const std::uint8_t* cells, std::string& out) {
+    render_changes(view, cells, nullptr, out);
+}
 
 // Clears the whole terminal to black and takes every canvas cell as a
 // blank in attribute 07h, so that the next frame draws only the rest.

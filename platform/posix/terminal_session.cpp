@@ -11,6 +11,8 @@
 #include "../common/canvas_place.h"
 #include "../common/program_style.h"
 #include "key_decoder.h"
+#include "../common/cp437.h"
+#include "../common/unicode_text.h"
 #include "tty.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr char MOUSE_OFF[] = "\x1b[?1006l\x1b[?1000l";
 TermView view;         // the screen in use
 TermView normal_view;  // the normal screen's, while a window is on the alternate one
 std::uint8_t cells_at_switch[CANVAS_BYTES];
+std::uint16_t glyphs_at_switch[CANVAS_CELLS];
+LocaleText locale_text;  // the locale's character set, when it is not UTF-8
 bool on_alternate = false;
 bool utf8_input = true;
 
@@ -36,6 +40,8 @@ bool hung_up = false;            // the terminal has gone: no more input
 std::string pending;             // input bytes not decoded yet
 std::uint32_t pending_since = 0;
 std::deque<std::uint16_t> keys;
+std::deque<std::uint32_t> key_points;  // each key's character in Unicode, 0 for none
+std::uint32_t last_key_point;           // the one of the key taken last
 
 struct MouseEvent {
     std::uint8_t kind, row, col;
@@ -106,10 +112,17 @@ void place_canvas() {
     follow_drawing();
 }
 
+// The locale's character set: UTF-8 (true); else the view writes what
+// the set has through iconv, or ASCII stand-ins where the set is ASCII or
+// iconv does not know it.
 bool locale_is_utf8() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
-    return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return true;
+    bool ascii = codeset == nullptr || std::strcmp(codeset, "ANSI_X3.4-1968") == 0 ||
+                 std::strcmp(codeset, "ASCII") == 0 || std::strcmp(codeset, "US-ASCII") == 0;
+    if (!ascii && locale_text_open(locale_text, codeset)) view.locale = &locale_text;
+    return false;
 }
 
 // Leaving the alternate screen gives back the main screen as it was, so
@@ -227,7 +240,7 @@ void write_frame(std::string& out) {
         view.cursor_row = view.cursor_col = -1;
         render_clear(view, out);
     }
-    render_changes(view, canvas.cells, out);
+    render_changes(view, canvas.cells, canvas.glyphs, out);
     put_cursor((canvas.cursor_start & 0x20) == 0, out);
 }
 
@@ -271,7 +284,10 @@ void decode_pending(bool more_coming) {
         if (d.kind == DecodedInput::NEED_MORE) return;
         pending.erase(0, static_cast<std::size_t>(d.used));
         pending_since = tty_now_ms();
-        if (d.kind == DecodedInput::KEY) keys.push_back(d.bios);
+        if (d.kind == DecodedInput::KEY) {
+            keys.push_back(d.bios);
+            key_points.push_back(d.code_point);
+        }
         if (d.kind == DecodedInput::MOUSE) take_mouse(d);
     }
 }
@@ -282,6 +298,7 @@ void take_hang_up() {
     hung_up = true;
     decode_pending(false);
     keys.push_back(ESC_KEY);
+    key_points.push_back(ESC_KEY & 0xFF);
 }
 
 }  // namespace
@@ -340,6 +357,7 @@ void canvas_saving_cells() {
     if (on_alternate) return;
     normal_view = view;
     std::memcpy(cells_at_switch, canvas.cells, sizeof cells_at_switch);
+    std::memcpy(glyphs_at_switch, canvas.glyphs, sizeof glyphs_at_switch);
     std::string out;
     show_alternate(out);
     tty_write(out);
@@ -412,7 +430,14 @@ bool session_input_pending() { return !pending.empty(); }
 std::uint16_t session_take_key() {
     std::uint16_t k = keys.front();
     keys.pop_front();
+    last_key_point = key_points.front();
+    key_points.pop_front();
     return k;
+}
+
+std::uint32_t session_key_fold(std::uint16_t) {
+    char utf8[4];
+    return glyph_fold(utf8, utf8_encode(last_key_point, utf8));
 }
 
 void session_end(int code) {
@@ -434,7 +459,8 @@ void session_end(int code) {
                 for (bool& k : view.known) k = false;
             }
             for (int i = 0; i < CANVAS_CELLS; ++i)
-                if (std::memcmp(canvas.cells + 2 * i, cells_at_switch + 2 * i, 2) != 0)
+                if (std::memcmp(canvas.cells + 2 * i, cells_at_switch + 2 * i, 2) != 0 ||
+                    canvas.glyphs[i] != glyphs_at_switch[i])
                     view.touched[i] = true;
         }
         write_frame(out);

@@ -273,6 +273,7 @@ struct SimFile {
     std::string data;
     std::size_t at = 0;
     bool open = false;
+    int codepage = 0;   // named by a codepage line; 0: none yet
 };
 std::vector<SimFile> open_files;
 }  // namespace
@@ -281,7 +282,7 @@ std::int16_t plat_file_open(const char* path) {
     sim.opened.push_back(path);
     auto it = sim.files.find(path);
     if (it == sim.files.end()) return -1;
-    open_files.push_back({it->second, 0, true});
+    open_files.push_back({it->second, 0, true, 0});
     return static_cast<std::int16_t>(open_files.size() - 1);
 }
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
@@ -293,6 +294,16 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) 
     return static_cast<std::int16_t>(n);
 }
 void plat_file_close(std::int16_t handle) { open_files.at(handle).open = false; }
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
+    SimFile& f = open_files.at(handle);
+    sim.codepage_lines.push_back(codepage);
+    if (sim.known_codepages.empty()) return CODEPAGE_PASSED_OVER;
+    if (sim.known_codepages.count(codepage) == 0) return CODEPAGE_UNKNOWN;
+    if (f.codepage != 0) return CODEPAGE_PASSED_OVER;
+    f.codepage = codepage;
+    f.at = 0;
+    return CODEPAGE_READ_AGAIN;
+}
 char plat_path_list_separator() { return sim.path_sep; }
 char plat_dir_separator() { return sim.dir_sep; }
 bool plat_names_fold_case() { return sim.names_fold_case; }

@@ -82,6 +82,11 @@ struct SimMachine {
     char path_sep = ';';
     char dir_sep = '\\';
     bool names_fold_case = true;                // DOS file names; false: POSIX ones
+    // The code pages a codepage line may name. Empty: every line is passed
+    // over, as on DOS. Otherwise a file's first known one has it read again
+    // from its start (its bytes as they are), and another number is unknown.
+    std::set<int> known_codepages;
+    std::vector<int> codepage_lines;            // the numbers the reader told, in order
     std::string errors;                         // plat_error_shown's messages, a line each
 
     int allocations = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../common/canvas.h"
+#include "../cp437_case.h"
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
 #include "../common/error_line.h"
@@ -468,6 +469,8 @@ std::uint16_t session_take_key() {
     --key_count;
     return key;
 }
+// The console's keys reach the program in code page 437.
+std::uint32_t session_key_fold(std::uint16_t key) { return cp437_capital(static_cast<std::uint8_t>(key & 0xFF)); }
 
 void session_write_stdout(const char* text, std::uint16_t length) {
     HANDLE std_out = GetStdHandle(STD_OUTPUT_HANDLE);

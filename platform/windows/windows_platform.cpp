@@ -136,6 +136,8 @@ void plat_file_close(std::int16_t handle) {
     files[handle].handle = INVALID_HANDLE_VALUE;
     files[handle].text = FileText();
 }
+// The file's text reaches the program in code page 437 whatever it names.
+std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }
 char plat_path_list_separator() { return ';'; }
 // Windows names fold case, as DOS names do: messages name them in capitals.
 bool plat_names_fold_case() { return true; }

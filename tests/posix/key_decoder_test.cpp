@@ -31,7 +31,30 @@ const KeyCase key_cases[] = {
     {"\xe2\x96\x91", 0xB0},  // light shade
     {"\xe2\x95\x94", 0xC9},  // double top left corner
     {"\xe2\x98\xba", 0x01},  // the smiling face of code 1
+    // Characters code page 437 lacks are keys too, by a stand-in.
+    {"\xe2\x82\xac", KEY_STAND_IN},       // the euro sign
+    {"\xd0\x96", KEY_STAND_IN},            // Ж
+    {"\xf0\x9f\x98\x80", KEY_STAND_IN},  // an emoji
 };
+
+// A key's character as typed, whatever the code page has of it.
+TEST(KeyDecoder, KeysCarryTheirCodePoints) {
+    const struct {
+        std::string bytes;
+        std::uint32_t code_point;
+    } cases[] = {{"a", 'a'},           {"\xc3\xa9", 0xE9},  {"\xd0\x96", 0x416},
+                 {"\xcf\x82", 0x3C2},  {"\xe4\xb8\xad", 0x4E2D}, {"\xf0\x9f\x98\x80", 0x1F600},
+                 {"\x1b[A", 0},        {"\r", 13}};
+    for (const auto& c : cases) {
+        DecodedInput d = decode_key(c.bytes.data(), c.bytes.size(), true, true);
+        EXPECT_EQ(d.kind, DecodedInput::KEY) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(d.code_point, c.code_point) << testing::PrintToString(c.bytes);
+    }
+    // Without UTF-8, bytes from 80h on are Latin-1.
+    DecodedInput d = decode_key("\xe9", 1, true, false);
+    EXPECT_EQ(d.code_point, 0xE9u);
+    EXPECT_EQ(d.bios, 0x82);
+}
 
 TEST(KeyDecoder, SequencesGiveTheirKeys) {
     for (const KeyCase& c : key_cases) {
@@ -98,7 +121,6 @@ TEST(KeyDecoder, BytesWithoutAPcKeyAreSkippedWhole) {
         {"\x1b[I", true, 3},           // focus report
         {"\x1bOE", true, 3},           // keypad 5 in application mode
         {"\x1bOk", true, 3},           // keypad + in application keypad mode
-        {"\xe2\x82\xac", true, 3},     // the euro sign: not in the code page
         {"\xff", true, 1},             // not UTF-8
         {"\xc3", false, 1},            // a character cut short
     };

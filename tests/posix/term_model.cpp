@@ -1,6 +1,7 @@
 #include "term_model.h"
 
 #include "../../platform/common/cp437.h"
+#include "../../platform/common/unicode_text.h"
 
 namespace {
 const int pc_of_ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -100,8 +101,19 @@ void TermModel::csi(const std::string& params, char final) {
     if (col >= cols) col = cols - 1;
 }
 
-void TermModel::put(std::uint8_t ch) {
-    if (wrap_pending && autowrap) {
+// A store into either half of a wide glyph blanks its other half.
+void TermModel::store(int r, int c, const ModelCell& cell) {
+    ModelCell& old = at(r, c);
+    if (old.tail && c > 0) at(r, c - 1) = ModelCell{' ', at(r, c - 1).attr};
+    if (!old.tail && !old.glyph.empty() && c + 1 < cols && at(r, c + 1).tail)
+        at(r, c + 1) = ModelCell{' ', at(r, c + 1).attr};
+    at(r, c) = cell;
+}
+
+// A wide glyph that does not fit the row goes to the next one, as
+// terminals wrap it.
+void TermModel::put(std::uint8_t ch, const std::string& glyph, int cells) {
+    if ((wrap_pending || (cells == 2 && col + 1 >= cols)) && autowrap) {
         ++wraps;
         col = 0;
         if (++row >= rows) {
@@ -110,7 +122,12 @@ void TermModel::put(std::uint8_t ch) {
         }
     }
     wrap_pending = false;
-    at(row, col) = ModelCell{ch, static_cast<std::uint8_t>(attr)};
+    std::uint8_t a = static_cast<std::uint8_t>(attr);
+    store(row, col, ModelCell{ch, a, glyph, false});
+    if (cells == 2 && col + 1 < cols) {
+        store(row, col + 1, ModelCell{'?', a, "", true});
+        ++col;
+    }
     if (col + 1 < cols)
         ++col;
     else
@@ -157,9 +174,16 @@ void TermModel::feed(const std::string& bytes) {
                 ++i;
                 continue;
             }
+            // The whole cluster, up to the next control or sequence.
+            std::size_t run = i;
+            while (run < s.size() && static_cast<unsigned char>(s[run]) >= 0x20 && s[run] != 0x7F) ++run;
+            Glyph g = next_glyph(s.data() + i, run - i);
             int ch = cp == 0x20 ? 0x20 : unicode_to_cp437(cp);
-            put(static_cast<std::uint8_t>(ch < 0 ? '?' : ch));
-            i += static_cast<std::size_t>(used);
+            if (g.bytes == static_cast<std::size_t>(used) && ch >= 0)
+                put(static_cast<std::uint8_t>(ch));
+            else
+                put('?', s.substr(i, g.bytes), g.cells == 2 ? 2 : 1);
+            i += g.bytes;
         }
     }
     partial = s.substr(i);

@@ -1,7 +1,9 @@
 // A model terminal that reads what the terminal backend writes (cursor
 // moves, colours, erase, the alternate screen, UTF-8 or ASCII text) and
-// keeps the picture as code page 437 cells with PC attributes. The tests
-// compare it with the canvas; the benchmark reads bar moves off it.
+// keeps the picture as code page 437 cells with PC attributes, and the
+// other glyphs (grapheme clusters) by their UTF-8: a wide one in two
+// cells, as a terminal shows it. The tests compare it with the canvas; the
+// benchmark reads bar moves off it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,11 @@
 struct ModelCell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
-    bool operator==(const ModelCell& o) const { return ch == o.ch && attr == o.attr; }
+    std::string glyph = {};   // a glyph code page 437 lacks ('?' in ch); empty for none
+    bool tail = false;   // the right half of a wide glyph, which the cell to the left holds
+    bool operator==(const ModelCell& o) const {
+        return ch == o.ch && attr == o.attr && glyph == o.glyph && tail == o.tail;
+    }
 };
 
 struct TermModel {
@@ -40,5 +46,6 @@ private:
     std::string partial;  // an unfinished sequence or character
     void sgr(const std::vector<int>& params);
     void csi(const std::string& params, char final);
-    void put(std::uint8_t ch);
+    void put(std::uint8_t ch, const std::string& glyph = "", int cells = 1);
+    void store(int r, int c, const ModelCell& cell);
 };
