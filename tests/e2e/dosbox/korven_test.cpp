@@ -111,6 +111,21 @@ TEST(DosKorven, NationalHotkeysMatchInEitherCase) {
     }
 }
 
+// DOS shows the active code page, so a codepage line is passed over,
+// whatever its number: no error, the options as they are.
+TEST(DosKorven, CodepageLinesArePassedOver) {
+    for (const char* line : {"codepage,866", "codepage,999", "codepage,", "CODEPAGE,x"}) {
+        DosResult r = run_menu_file(std::string(":menu\r\ntitle,Main\r\n") + line +
+                                        "\r\noption,Edit\r\noption,Print\r\n",
+                                    keys_line({"S", "p"}));
+        ASSERT_TRUE(r.finished) << line;
+        EXPECT_EQ(r.exit_code("RC.TXT"), 2) << line;
+        DosScreen menu = r.screen("SNAP.BIN");
+        EXPECT_TRUE(menu.shows("║   Print   ║")) << line;
+        EXPECT_FALSE(menu.shows("Menu Format Error")) << line;
+    }
+}
+
 // The capitals are asked of DOS through a call of their own, which keeps
 // the 32-bit registers as the others do (see
 // DosRuntime.WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters).
