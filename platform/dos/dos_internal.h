@@ -84,7 +84,7 @@ extern std::uint8_t dos_last_key_char;
 // page 437 pairs.
 std::uint8_t dos_capital(std::uint8_t c);
 
-// Where dos_capital takes the capitals of 128 and above from: unknown
-// until it first needs one and asks the kernel.
-constexpr std::uint8_t DOS_CAPITALS_UNKNOWN = 0, DOS_CAPITALS_KERNEL = 1, DOS_CAPITALS_CP437 = 2;
-extern std::uint8_t dos_capitals;
+// Whether dos_capital takes the capitals of 128 and above from the kernel,
+// as dos_find_capitals (called at the start) found.
+extern bool dos_kernel_capitals;
+void dos_find_capitals();

@@ -37,9 +37,11 @@ Kernel cp866_kernel() {
 }
 const Kernel ASCII_ONLY_KERNEL = {};
 
+// The start of a program on that kernel.
 void use_kernel(Kernel* k) {
     kernel = k;
-    dos_capitals = DOS_CAPITALS_UNKNOWN;
+    dos_kernel_capitals = false;
+    dos_find_capitals();
 }
 
 // In code page 866, 81h is Б and 9Ah Ъ: the 437 pairs (ü Ü) must not join
@@ -69,19 +71,20 @@ TEST(Capitals, BothCasesMatchAndOthersStayApart) {
     }
 }
 
-// The kernel is asked about the 128 characters once, at the first of them
-// that needs a capital; a to z never ask it.
-TEST(CapitalsKernelCalls, AskedOnceThenOncePerCharacter) {
+// The start asks the kernel about the 128 characters, once; then each
+// capital of 128 or above is one call where the kernel capitalises, none
+// where the pairs stand in, and a to z never call it.
+TEST(CapitalsKernelCalls, AskedAtTheStartThenOncePerCharacter) {
     for (Kernel k : {CP437_KERNEL, ASCII_ONLY_KERNEL}) {
         use_kernel(&k);
-        dos_capital('a');
-        EXPECT_EQ(k.calls, 0);
-        dos_capital(0x82);
         bool answers = !k.capitals.empty();
-        EXPECT_EQ(dos_capitals, answers ? DOS_CAPITALS_KERNEL : DOS_CAPITALS_CP437);
-        EXPECT_EQ(k.calls, 128 + (answers ? 1 : 0));
-        dos_capital(0x82);
+        EXPECT_EQ(dos_kernel_capitals, answers);
+        EXPECT_EQ(k.calls, 128);
+        dos_capital('a');
         dos_capital('z');
+        EXPECT_EQ(k.calls, 128);
+        dos_capital(0x82);
+        dos_capital(0x82);
         EXPECT_EQ(k.calls, 128 + (answers ? 2 : 0));
     }
 }
