@@ -25,6 +25,7 @@ g++-mingw-w64-x86-64
 wine
 wine64
 libutf8proc-dev
+locales
 "
 
 # `make bench` also measures against these.
