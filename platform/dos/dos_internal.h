@@ -39,6 +39,9 @@ void bios_video(Registers* r);     // INT 10h
 void bios_keyboard(Registers* r);  // INT 16h
 void dos_call(Registers* r);       // INT 21h
 void mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
+// INT 21h 6520h: DOS's capital of c in the active code page (DOS 4 and
+// later); c itself where DOS refuses the call.
+std::uint8_t dos_upcase(std::uint8_t c);
 }
 
 // ---- Far memory (far_memory.cpp) -------------------------------------------
@@ -78,7 +81,18 @@ std::int16_t split_command_line(const char* tail, std::uint16_t length, char* te
 // Days from 1 January 1980 (the first day DOS knows) to the given date.
 std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);
 
-// ---- Text (text.cpp) -------------------------------------------------------
+// ---- Text (text.cpp, capitals.cpp) -----------------------------------------
 
 // The character of the key last read, for plat_key_fold.
 extern std::uint8_t dos_last_key_char;
+
+// A character's value for matching without regard to case: its capital
+// in the active code page, by the kernel's tables (INT 21h 6520h) where
+// the kernel capitalises characters of 128 and above, else by the code
+// page 437 pairs.
+std::uint8_t dos_capital(std::uint8_t c);
+
+// Whether dos_capital takes the capitals of 128 and above from the kernel,
+// as dos_find_capitals (called at the start) found.
+extern bool dos_kernel_capitals;
+void dos_find_capitals();

@@ -45,6 +45,7 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/video.cpp
   ${DOS_DIR}/text.cpp
   ${DOS_DIR}/answer.cpp
+  ${DOS_DIR}/capitals.cpp
   ${DOS_DIR}/far_memory.cpp
   ${DOS_DIR}/registers.cpp
   ${DOS_DIR}/compiler_support.cpp)

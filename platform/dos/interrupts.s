@@ -40,6 +40,23 @@
         retl
         .endm
 
+# DOS's capital of the character in AL (INT 21h 6520h: DL in, DL out),
+# returned in AL; the character itself where DOS refuses the call (carry
+# set). Saves every 32-bit register as the calls above do, and puts the
+# answer into the saved EAX (the first that PUSHAL pushes) before they
+# come back.
+        .globl  dos_upcase
+dos_upcase:
+        pushal
+        movb    %al, %dl
+        movw    $0x6520, %ax
+        int     $0x21
+        jc      1f
+        movw    %sp, %bx            # tiny model: SS is the data segment
+        movb    %dl, 28(%bx)
+1:      popal
+        retl
+
         INTERRUPT bios_video, 0x10
         INTERRUPT bios_keyboard, 0x16
         INTERRUPT dos_call, 0x21

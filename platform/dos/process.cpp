@@ -70,6 +70,7 @@ const char* copy_environment() {
 void dos_main() {
     heap_init(&process.heap, __heap_start, __heap_end);
     split_arguments();
+    dos_find_capitals();
     program_main();
     plat_exit(0);
 }

@@ -1,6 +1,5 @@
 // The text functions: texts are in the active code page, a character a
-// byte and a cell, and match without case by the code page 437 pairs.
-#include "../cp437_case.h"
+// byte and a cell, and match without case by their capitals there.
 #include "../platform.h"
 #include "dos_internal.h"
 
@@ -12,10 +11,10 @@ std::uint16_t plat_glyph(const char* text, std::uint8_t* cells) {
 }
 
 std::uint32_t plat_glyph_fold(const char* glyph, std::uint16_t) {
-    return cp437_capital(static_cast<std::uint8_t>(*glyph));
+    return dos_capital(static_cast<std::uint8_t>(*glyph));
 }
 
-std::uint32_t plat_key_fold() { return cp437_capital(dos_last_key_char); }
+std::uint32_t plat_key_fold() { return dos_capital(dos_last_key_char); }
 
 void plat_video_glyph(std::uint16_t seg, std::uint16_t offset, const char* glyph,
                       std::uint16_t) {

@@ -5,6 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+const char* const NATIONAL_MENU =
+    ":menu\r\n"
+    "title,Langues\r\n"
+    "codepage,850\r\n"
+    "option,One\r\n"
+    "option,Se\xA4or,\xA4\r\n"
+    "option,\x9A" "bung,\x9A\r\n"
+    "option,\x82t\x82,\x82\r\n"
+    ":end_menu\r\n";
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -7,6 +7,11 @@
 #include "../menu_files.h"
 #include "dos_screen.h"
 
+// Title "Langues" and, in code page 437 bytes, the options One, Señor
+// (hotkey field ñ), Übung (Ü) and été (é), with a codepage line that DOS
+// passes over.
+extern const char* const NATIONAL_MENU;
+
 // The contents of a file in examples/, "" when it is not there.
 std::string example_file(const std::string& name);
 // A host file's bytes ("" when it is not there), and writing them.

@@ -83,6 +83,56 @@ DosResult run_menu_file(const std::string& menu, const std::string& keys) {
     return run_batch({keys, "KORVEN MENU", "ERRLVL > RC.TXT", "VDUMP S > SNAP.BIN"}, {{"MENU.MNU", menu}});
 }
 
+// DOSBox's DOS capitalises only a to z, so hotkeys from 128 on match in
+// either case by the code page 437 pairs; the codepage line is passed
+// over, and the labels show as their bytes.
+TEST(DosKorven, NationalHotkeysMatchInEitherCase) {
+    struct Case {
+        const char* key;
+        int code;
+    } cases[] = {{"\xA5", 2}, {"\x81", 3}, {"\x90", 4}, {"\x82", 4}};   // Ñ ü É é
+    for (const Case& c : cases) {
+        DosResult r = run_menu_file(NATIONAL_MENU, keys_line({"S", c.key}));
+        ASSERT_TRUE(r.finished) << c.code;
+        EXPECT_EQ(r.exit_code("RC.TXT"), c.code);
+        DosScreen menu = r.screen("SNAP.BIN");
+        ASSERT_TRUE(menu.valid());
+        EXPECT_TRUE(menu.shows("║   Langues   ║"));
+        EXPECT_TRUE(menu.shows("║    Señor    ║"));
+        EXPECT_TRUE(menu.shows("║    Übung    ║"));
+        EXPECT_TRUE(menu.shows("║    été      ║"));
+    }
+}
+
+// DOS shows the active code page, so a codepage line is passed over,
+// whatever its number: no error, the options as they are.
+TEST(DosKorven, CodepageLinesArePassedOver) {
+    for (const char* line : {"codepage,866", "codepage,999", "codepage,", "CODEPAGE,x"}) {
+        DosResult r = run_menu_file(std::string(":menu\r\ntitle,Main\r\n") + line +
+                                        "\r\noption,Edit\r\noption,Print\r\n",
+                                    keys_line({"S", "p"}));
+        ASSERT_TRUE(r.finished) << line;
+        EXPECT_EQ(r.exit_code("RC.TXT"), 2) << line;
+        DosScreen menu = r.screen("SNAP.BIN");
+        EXPECT_TRUE(menu.shows("║   Print   ║")) << line;
+        EXPECT_FALSE(menu.shows("Menu Format Error")) << line;
+    }
+}
+
+// The capitals are asked of DOS through a call of their own, which keeps
+// the 32-bit registers as the others do (see
+// DosRuntime.WorksWhenDosAndTheBiosChangeTheHighHalvesOfRegisters).
+TEST(DosKorven, NationalHotkeysWhenDosChangesTheHighHalvesOfRegisters) {
+    DosRun run;
+    run.files["MENU.MNU"] = NATIONAL_MENU;
+    run.batch = {"CLOBBER", keys_line({"\x9A", "\xA5"}), "KORVEN MENU", "ERRLVL > RC1.TXT",
+                 "KORVEN MENU", "ERRLVL > RC2.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC1.TXT"), 3);
+    EXPECT_EQ(r.exit_code("RC2.TXT"), 2);
+}
+
 // A menu with default and timeout lines: the bar starts on the default,
 // the countdown shows in the frame from the BIOS tick count, and at zero
 // the option under the bar is chosen without a key.

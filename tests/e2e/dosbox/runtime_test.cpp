@@ -88,6 +88,16 @@ TEST(DosRuntime, ReadsKeysThroughTheBiosAndDos) {
     EXPECT_EQ(r.file("OUT.TXT"), "0061 5000 1C0D \r\n0 72 120 \r\n");
 }
 
+// DOSBox's own DOS answers INT 21h 6520h, but capitalises only a to z:
+// its hotkeys take the code page 437 pairs.
+TEST(DosRuntime, KernelCapitalisesOnlyAToZ) {
+    DosRun run;
+    run.batch = {"PROBE upcase > OUT.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.file("OUT.TXT"), "6141 8282 8181 A4A4 C6C6 9898 A0A0 EFEF \r\n");
+}
+
 TEST(DosRuntime, BreakHandlerRunsKeepsRegistersAndClearsCarry) {
     DosResult r = run_batch({"PROBE break > OUT.TXT"});
     ASSERT_TRUE(r.finished);

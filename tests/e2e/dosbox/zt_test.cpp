@@ -48,6 +48,20 @@ TEST(DosZt, QueryAnswersWithTheKeyNumber) {
 
 // Standard input from NUL: the query and the pause take their keys from
 // the keyboard, as when nothing is redirected.
+// A key list from 128 on, typed in the other case (code page 437 pairs).
+TEST(DosZt, NationalQueryKeysMatchInEitherCase) {
+    struct Case {
+        const char* key;
+        int code;
+    } cases[] = {{"\x9A", 1}, {"\xA4", 2}};   // Ü for ü, ñ for Ñ
+    for (const Case& c : cases) {
+        DosResult r = run_zt("/q\x81\xA5 \"\xA8Se\xA4or?\"", {"S", c.key});
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.exit_code("RC.TXT"), c.code);
+        EXPECT_TRUE(r.screen("SNAP.BIN").shows("¿Señor?"));
+    }
+}
+
 TEST(DosZt, InputFromNulLeavesTheKeysToTheKeyboard) {
     DosResult r = run_batch({keys_line({"n", "x"}), "ZT Hello /qYN < NUL", "ERRLVL > RC.TXT",
                              "ZT /p Bye < NUL", "VDUMP > AFTER.BIN"});

@@ -33,7 +33,7 @@ void shell(const std::string& command) {
 void copy_files(const fs::path& folder, const FreeDosRun& run) {
     std::string image = quoted((folder / "a.img").string());
     std::string tools;
-    for (const char* program : {PROBE_EXE, HOLD_COM, POWEROFF_COM, KORVEN_EXE, ZT_EXE})
+    for (const char* program : {PROBE_EXE, HOLD_COM, POWEROFF_COM, KEYFEED_COM, KORVEN_EXE, ZT_EXE})
         tools += " " + quoted(program);
     shell("mcopy -o -i " + image + tools + " ::");
     fs::create_directories(folder / "files");

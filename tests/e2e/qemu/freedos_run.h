@@ -2,11 +2,13 @@
 // from a floppy in a headless QEMU, for the end-to-end tests.
 //
 // Each machine gets its own temporary folder with its own copy of the boot
-// floppy. The programs under test, the test tools (PROBE, HOLD, POWEROFF),
-// the files the test gives and an AUTOEXEC.BAT made of the test's lines go
-// onto the floppy with mtools; QEMU boots it without a display, with a
-// monitor socket through which the test reads the screen (video memory
-// and the cursor in the BIOS data area) and types keys. A batch line HOLD
+// floppy. The programs under test, the test tools (PROBE, HOLD, POWEROFF,
+// and KEYFEED of the DOSBox tests), the files the test gives and an
+// AUTOEXEC.BAT made of the test's lines go onto the floppy with mtools;
+// QEMU boots it without a display, with a monitor socket through which the
+// test reads the screen (video memory and the cursor in the BIOS data
+// area) and types keys. KEYFEED types what the monitor's keyboard cannot:
+// characters from 128 on. A batch line HOLD
 // tells the test that the batch has come that far and waits for a key, so
 // that the test can read the screen between two programs; the batch ends
 // with POWEROFF, which writes DOS's buffers to the disk and stops the

@@ -77,4 +77,15 @@ TEST(FreeDosKernel, InputFromNulLeavesTheKeysToTheKeyboard) {
     EXPECT_EQ(dos.exit_code("RC2.TXT"), 2);
 }
 
+// Without a COUNTRY line the kernel capitalises by its built-in code page
+// 437 table: ü and ñ get their capitals, é, ÿ and á lose their accents,
+// and the letters of other code pages (850's ã, 852's ś, 866's я) stay.
+TEST(FreeDosKernel, CapitalisesByItsCodePage437Table) {
+    FreeDosRun run;
+    run.batch = {"PROBE upcase > OUT.TXT"};
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.file("OUT.TXT"), "6141 8245 819A A4A5 C6C6 9859 A041 EFEF \r\n");
+}
+
 }  // namespace

@@ -130,6 +130,40 @@ TEST(FreeDosKorven, ABatchFileChainsAMenuABoxAndASecondMenu) {
     EXPECT_EQ(dos.exit_code("RC.TXT"), 3);
 }
 
+// The kernel capitalises by its code page 437 table, and hotkeys match by
+// what it answers: ñ and Ñ, ü and Ü as one; é's capital there is E, so e
+// chooses été and É does not. KEYFEED types the keys from 128 on. The
+// codepage line is passed over.
+TEST(FreeDosKorven, NationalHotkeysMatchByTheKernelsCapitals) {
+    struct Case {
+        const char* keys;   // for KEYFEED
+        int code;
+    } cases[] = {
+        {"00A5", 2},             // Ñ: Señor
+        {"0081", 3},             // ü: Übung
+        {"0065", 4},             // e: été
+        {"0090 5000 1C0D", 2},   // É does nothing; Down, Enter
+    };
+    FreeDosRun run;
+    run.files["N.MNU"] = NATIONAL_MENU;
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string tag = "N" + std::to_string(++n);
+        run.batch.push_back(std::string("KEYFEED 18 ") + c.keys);
+        run.batch.push_back("KORVEN N");
+        add_exit_code_lines(&run.batch, tag + ".TXT", tag);
+    }
+    FreeDos dos(run);
+    DosScreen menu = dos.wait_for("║    Señor    ║");
+    ASSERT_TRUE(menu.valid());
+    EXPECT_TRUE(menu.shows("║   Langues   ║"));
+    EXPECT_TRUE(menu.shows("║    Übung    ║"));
+    EXPECT_TRUE(menu.shows("║    été      ║"));
+    ASSERT_TRUE(dos.finished());
+    n = 0;
+    for (const Case& c : cases) EXPECT_EQ(dos.exit_code("N" + std::to_string(++n) + ".TXT"), c.code) << c.keys;
+}
+
 // A menu with default and timeout lines on the real kernel: the bar
 // starts on the default, the countdown shows in the frame (from the BIOS
 // tick count), and at zero the option under the bar is chosen untouched.

@@ -47,6 +47,21 @@ TEST(FreeDosZt, QueriesAnswerWithTheKeyNumber) {
         EXPECT_EQ(dos.exit_code("Q" + std::to_string(++n) + ".TXT"), c.code) << c.question;
 }
 
+// A key list from 128 on, each key typed in the other case (through
+// KEYFEED): the kernel's capitals join ü and Ü, ñ and Ñ.
+TEST(FreeDosZt, NationalQueryKeysMatchInEitherCase) {
+    FreeDosRun run;
+    run.batch = {"KEYFEED 18 009A", "ZT /q\x81\xA5 \"\xA8Se\xA4or?\""};
+    add_exit_code_lines(&run.batch, "Q1.TXT", "A");
+    run.batch.insert(run.batch.end(), {"KEYFEED 18 00A4", "ZT /q\x81\xA5 \"\xA8Se\xA4or?\""});
+    add_exit_code_lines(&run.batch, "Q2.TXT", "B");
+    FreeDos dos(run);
+    EXPECT_TRUE(dos.wait_for("¿Señor?").valid());
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("Q1.TXT"), 1);
+    EXPECT_EQ(dos.exit_code("Q2.TXT"), 2);
+}
+
 // A pause by the clock, with the beep going to the redirected output, and
 // a pause until a key.
 TEST(FreeDosZt, PausesAndBeepsThroughStandardOutput) {

@@ -21,6 +21,11 @@
 //                         changed meanwhile, those changed after, and
 //                         whether an event came
 //   PROBE nomouse         the same with vector 33h cleared: no driver
+//   PROBE upcase          what DOS's capitalisation (INT 21h 6520h,
+//                         through dos_upcase) makes of a few small
+//                         letters: each as four hex digits, the letter
+//                         and its capital, and a "!" where the call came
+//                         back with the carry set (refused)
 #include "../../../../platform/dos/dos_internal.h"
 #include "../../../../platform/platform.h"
 #include "../../../../screen/text.h"
@@ -231,6 +236,20 @@ void no_mouse_check() {
     plat_interrupts_on();
 }
 
+// a, then small letters of code pages 437 (é ü ñ), 850 (ã), 852 (ś) and
+// 866 (а я): what the kernel answers for each tells whether it capitalises
+// at all, and by which code page's tables.
+void upcase() {
+    const std::uint8_t small[] = {'a', 0x82, 0x81, 0xA4, 0xC6, 0x98, 0xA0, 0xEF};
+    for (std::uint8_t c : small) {
+        out_hex(static_cast<std::uint16_t>(c << 8 | dos_upcase(c)));
+        Registers* r = call_registers(0x6520, 0, 0, c);
+        dos_call(r);
+        out((r->flags & FLAG_CARRY) != 0 ? "! " : " ");
+    }
+    line_end();
+}
+
 }  // namespace
 
 void lines() {
@@ -257,5 +276,6 @@ void program_main() {
     if (same(command, "pattern")) pattern();
     if (same(command, "mouse")) mouse_check();
     if (same(command, "nomouse")) no_mouse_check();
+    if (same(command, "upcase")) upcase();
     if (same(command, "exit")) plat_exit(number(arg));
 }
