@@ -8,7 +8,8 @@
 #include <string>
 
 #include "../common/canvas.h"
-#include "../common/file_text.h"
+#include "../common/code_pages.h"
+#include "../common/unicode_file.h"
 #include "../platform.h"
 #include "console_session.h"
 #include "windows_text.h"
@@ -77,12 +78,13 @@ void plat_free(void* block) { std::free(block); }
 
 namespace {
 
-struct OpenFile {
+struct FileSlot {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    FileText text;
+    bool loaded = false;  // text holds the file (read whole at the first read)
+    UnicodeFile text;
 };
 constexpr int OPEN_FILES = 8;
-OpenFile files[OPEN_FILES];
+FileSlot files[OPEN_FILES];
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     DWORD n = 0;
@@ -90,14 +92,14 @@ std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     return static_cast<std::int16_t>(n);
 }
 
-// A UTF-8 byte order mark (as Notepad may write) is no text.
-void skip_byte_order_mark(HANDLE h) {
-    char start[3];
-    DWORD n = 0;
-    if (ReadFile(h, start, 3, &n, nullptr) && n == 3 && start[0] == '\xEF' && start[1] == '\xBB' &&
-        start[2] == '\xBF')
-        return;
-    SetFilePointer(h, 0, nullptr, FILE_BEGIN);
+// The code page of files that are not UTF-8 and name none: KORVEN_CODEPAGE's,
+// else the console's input code page (the one cmd reads batch files in,
+// as chcp sets it), else the system's OEM code page.
+int fallback_codepage() {
+    const char* named = plat_getenv("KORVEN_CODEPAGE");
+    if (named != nullptr) return std::atoi(named);
+    int console = static_cast<int>(GetConsoleCP());
+    return codepage_known(console) ? console : static_cast<int>(GetOEMCP());
 }
 
 }  // namespace
@@ -121,23 +123,29 @@ std::int16_t plat_file_open(const char* path) {
         CloseHandle(h);
         return -1;
     }
-    skip_byte_order_mark(h);
     files[slot].handle = h;
-    files[slot].text = FileText();
+    files[slot].loaded = false;
     return static_cast<std::int16_t>(slot);
 }
-// A file's text reaches the program in code page 437: UTF-8 converted,
-// other bytes (a file written on DOS) as they are.
+// A file's text reaches the program in UTF-8 (unicode_file.h).
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
-    return file_text_read(files[handle].text, read_raw, handle, to, bytes);
+    FileSlot& f = files[handle];
+    if (!f.loaded) {
+        unicode_file_load(f.text, read_raw, handle, fallback_codepage());
+        f.loaded = true;
+    }
+    return unicode_file_read(f.text, to, bytes);
+}
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
+    FileSlot& f = files[handle];
+    return f.loaded ? unicode_file_codepage(f.text, codepage) : CODEPAGE_PASSED_OVER;
 }
 void plat_file_close(std::int16_t handle) {
     CloseHandle(files[handle].handle);
     files[handle].handle = INVALID_HANDLE_VALUE;
-    files[handle].text = FileText();
+    files[handle].loaded = false;
+    files[handle].text = UnicodeFile();
 }
-// The file's text reaches the program in code page 437 whatever it names.
-std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }
 char plat_path_list_separator() { return ';'; }
 // Windows names fold case, as DOS names do: messages name them in capitals.
 bool plat_names_fold_case() { return true; }
