@@ -1,0 +1,157 @@
+# Texts in many scripts on wine's console: menus and boxes in Cyrillic,
+# Greek, Polish, Chinese, Japanese, with emoji and combining accents, and a
+# straight frame, column by column (wc -L measures what the terminal
+# shows); hotkeys and zt's query keys typed in either case; menu files in
+# code pages 866 and 850, by their codepage line and by KORVEN_CODEPAGE; a
+# byte order mark; a missing file with a Cyrillic name; and the console's
+# cells, in any script, back as they were after the menu.
+#
+# Wine's console writes each cell's character on the terminal in turn: the
+# right half of a wide character holds U+200B there (no column, dropped
+# from what the pane shows below), and a character beyond one UTF-16 unit
+# (an emoji) shows as U+FFFD.
+. "$(dirname "$0")/lib.sh"
+
+ZERO_WIDTH=$(printf '\342\200\213')
+screen() { t capture-pane -p -t e2e | sed "s/$ZERO_WIDTH//g"; }
+
+# The display columns (from 1) where the pane's rows show CHAR, one row a
+# line as "row: columns"; only rows that show it.
+columns_of() {
+    screen | awk -v c="$1" '{ n = split($0, parts, c); if (n > 1) print NR }' | while read -r row; do
+        rest=$(screen | sed -n "${row}p")
+        cols=""
+        prefix=""
+        while case "$rest" in *"$1"*) true ;; *) false ;; esac; do
+            prefix="$prefix${rest%%"$1"*}$1"
+            rest=${rest#*"$1"}
+            cols="$cols $(printf '%s' "$prefix" | wc -L)"
+        done
+        echo "$row:$cols"
+    done
+}
+
+# expect_straight WHAT: every row between the corners shows its sides in
+# the corners' columns.
+expect_straight() {
+    left=$(columns_of "╔" | head -1 | awk '{ print $2 }')
+    right=$(columns_of "╗" | head -1 | awk '{ print $2 }')
+    [ -n "$left" ] || fail "$1: no frame"
+    expect_eq "$1: bottom corners" "$(columns_of "╚" | head -1 | cut -d: -f2)" " $left"
+    expect_eq "$1: right bottom corner" "$(columns_of "╝" | head -1 | cut -d: -f2)" " $right"
+    bad=$(columns_of "║" | while IFS=: read -r row cols; do
+        first=$(echo "$cols" | awk '{ print $1 }')
+        last=$(echo "$cols" | awk '{ print $NF }')
+        [ "$first" = "$left" ] && [ "$last" = "$right" ] || echo "row $row:$cols"
+    done)
+    [ -z "$bad" ] || fail "$1: sides out of line ($bad), the corners in $left and $right"
+}
+
+# menu NAME TEXT: WORK/NAME.mnu with the lines of TEXT, CR LF ended.
+menu() { printf '%s\n' "$2" | sed 's/$/\r/' > "$WORK/$1.mnu"; }
+
+# choose COMMAND SHOWN KEY CODE: COMMAND shows SHOWN in a straight frame;
+# the key (literal UTF-8) ends it with CODE.
+choose() {
+    start_wine "$1"
+    wait_for "$2"
+    expect_straight "$1"
+    t send-keys -t e2e -l "$3"
+    expect_eq "$1 with $3" "$(status)" "$4"
+}
+
+menu cyrillic ':menu
+title,Главное меню
+option,Файлы,ф
+option,Вход,В
+option,Выход'
+choose "wine korven.exe cyrillic" "Главное меню" "Ф" 1
+choose "wine korven.exe cyrillic" "Главное меню" "в" 2
+
+menu greek ':menu
+title,Κύριο μενού
+option,Σοφία,σ
+option,Έξοδος'
+choose "wine korven.exe greek" "Κύριο μενού" "ς" 1
+choose "wine korven.exe greek" "Κύριο μενού" "Σ" 1
+choose "wine korven.exe greek" "Κύριο μενού" "έ" 2
+
+menu polish ':menu
+title,Zażółć gęślą jaźń
+option,Ćma
+option,Śląsk,ś
+option,École,É'
+choose "wine korven.exe polish" "Zażółć gęślą jaźń" "Ś" 2
+choose "wine korven.exe polish" "Zażółć gęślą jaźń" "ć" 1
+choose "wine korven.exe polish" "Zażółć gęślą jaźń" "é" 3
+
+menu cjk ':menu
+window,w
+title,主菜单 メニュー
+option,文件管理
+option,終了
+option,編集する'
+choose "wine korven.exe cjk" "主菜单 メニュー" "終" 2
+
+# An emoji, and an e with a combining accent, which shows composed.
+menu emoji ':menu
+title,Café crème 😀
+option,😀 Smile,s
+option,Ne'"$(printf 'e\314\201')"'t'
+choose "wine korven.exe emoji" "Café crème �" "S" 1
+choose "wine korven.exe emoji" "Neét" "n" 2
+
+# Code-page files: 866 by its line, 850 by KORVEN_CODEPAGE (where the
+# console's 437 would show other letters), and the line before the
+# variable.
+printf ':menu\r\ncodepage,866\r\ntitle,Меню\r\noption,Файлы\r\noption,Выход\r\n:end_menu\r\n' |
+    iconv -f UTF-8 -t CP866 > "$WORK/r866.mnu"
+choose "wine korven.exe r866" "Меню" "ф" 1
+printf ':menu\r\ntitle,São Paulo\r\noption,Ação\r\n:end_menu\r\n' | iconv -f UTF-8 -t CP850 > "$WORK/b850.mnu"
+choose "KORVEN_CODEPAGE=850 wine korven.exe b850" "São Paulo" "A" 1
+printf ':menu\r\ncodepage,850\r\ntitle,São Paulo\r\noption,Ação\r\n' | iconv -f UTF-8 -t CP850 > "$WORK/l850.mnu"
+choose "KORVEN_CODEPAGE=866 wine korven.exe l850" "São Paulo" "a" 1
+printf ':menu\r\noption,Gr\202\341e\r\n' > "$WORK/x866.mnu"
+choose "KORVEN_CODEPAGE=866 wine korven.exe x866" "GrВсe" "g" 1
+
+# An unknown code page is a format error.
+printf ':menu\r\ncodepage,123\r\noption,x\377\r\n' > "$WORK/bad.mnu"
+start_wine "wine korven.exe bad"
+wait_for "Menu Format Error in BAD.MNU"
+keys Enter
+expect_eq "status of an unknown code page" "$(status)" 0
+
+# A byte order mark, as Notepad writes it.
+printf '\357\273\277:menu\r\ntitle,С меткой\r\noption,Да\r\n' > "$WORK/bom.mnu"
+choose "wine korven.exe bom" "С меткой" "д" 1
+
+# A missing file with a Cyrillic name: the box and standard error name it.
+start_wine "wine korven.exe Меню 2> err"
+wait_for "Couldn't Find Меню.MNU"
+keys Enter
+expect_eq "status of a missing file" "$(status)" 0
+expect_eq "its error line" "$(tr -d '\r' < "$WORK/err")" "korven: Couldn't Find Меню.MNU"
+
+# zt: a box in Cyrillic and Chinese from the wide command line, its frame
+# straight, and a query answered in either case.
+for key in д Д н; do
+    case $key in д|Д) want=1 ;; *) want=2 ;; esac
+    choose "wine zt.exe /qДН 'Сохр~анить файл?' '保存文件 😀'" "保存文件" "$key" "$want"
+done
+
+# The console after a menu: zt's box of Cyrillic and wide characters
+# stays on the console, the menu goes over it, and the console shows the
+# box again exactly, as where no menu came. (The pane ends a row's colours
+# where the cells it never had written begin, which the menu did write
+# back: that end is left out.)
+PLAIN=$(printf '\033\\[39m\033\\[49m')
+cells_and_colours() { t capture-pane -p -e -t e2e | sed "s/^$PLAIN//; s/$PLAIN\$//"; }
+start_wine "wine cmd /c zt.exe Сохранить 保存文件 \\& rem"
+wait_for "保存文件"
+status > /dev/null
+console=$(cells_and_colours)
+start_wine "wine cmd /c zt.exe Сохранить 保存文件 \\& korven.exe cjk"
+wait_for "主菜单 メニュー"
+keys Enter
+expect_eq "exit code of the menu over the box" "$(status)" 1
+expect_eq "the console after the menu" "$(cells_and_colours)" "$console"
