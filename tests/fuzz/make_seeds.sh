@@ -8,7 +8,7 @@ out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
 mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
-    "$out/term_view_fuzz" "$out/text_fuzz"
+    "$out/term_view_fuzz" "$out/text_fuzz" "$out/korven_text_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
     cat > "$(mktemp "$out/$1/seed-XXXXXX")"
@@ -51,6 +51,16 @@ done < "$here/seeds/texts.txt"
 printf '\016\217\340\250\242\245\342 \260\315\202\r\n\032' | seed text_fuzz
 printf '\031\300\257 \355\240\200 \364\220\200\200 \344\270 e\314 \377\376 \357\273\277menu' | seed text_fuzz
 
+# korven on the host canvas: a code-page byte, keys, a menu name, the file.
+for f in "$src"/examples/*.mnu "$src"/tests/e2e/tmux/fixtures/*.mnu "$here"/seeds/*.mnu; do
+    { printf '\000\000\n'; cat "$f"; } | seed korven_text_fuzz
+done
+printf '\000\002\002\000\n:menu\ntitle,Главное меню 主菜单\noption,Файлы,ж\noption,中文选项\noption,e\314\201t\303\251 \360\237\230\200\nwindow,w,s,c\n' |
+    seed korven_text_fuzz
+printf '\003\001\000\n:menu\r\ncodepage,866\r\ntitle,\214\245\255\356\r\noption,\224\240\251\253\r\nwindow,a\r\n' |
+    seed korven_text_fuzz
+printf '\002\001\000\n\357\273\277:menu\r\noption,S\306o\r\n:\320\234\320\265\320\275\321\216\r\n' | seed korven_text_fuzz
+
 # The renderer: settings, then drawing operations (see term_view_fuzz.cpp),
 # written here as decimal bytes.
 bytes() { for n in "$@"; do printf "\\$(printf %o "$n")"; done; }
@@ -85,3 +95,15 @@ all() {
 { bytes 7 0 0 0; all; } | seed term_view_fuzz
 { bytes 4 0 0 0; all; } | seed term_view_fuzz
 { bytes 1 2 0 0; all; bytes 6 5 0 0; bytes 7; } | seed term_view_fuzz   # then a resize and a stop
+# Glyphs beyond code page 437 (op 0 with bit 6: 80 | 64 = 80 + 16 holds
+# the frame open): wide ones across the row's end and the terminal's, a
+# frame around them, one overwritten by a narrow character.
+glyphs() {
+    bytes 80 3 10 0 31  80 3 12 1 31  80 3 14 2 31  80 3 16 3 31  80 3 17 5 31  80 3 18 6 31
+    bytes 80 3 20 7 31  80 3 22 9 31  80 3 24 11 31  80 3 79 0 31  80 3 39 1 31
+    bytes 17 2 9 18 205 31  16 2 8 201 31  16 2 27 187 31  16 3 8 186 31  16 3 27 186 31
+    bytes 0 3 11 120 31  64 4 0 2 112
+}
+{ bytes 13 0 0 0; glyphs; } | seed term_view_fuzz                # 80 x 25, UTF-8
+{ bytes 13 10 0 0; glyphs; } | seed term_view_fuzz               # 70 x 30: the edge cuts one
+{ bytes 12 0 0 0; glyphs; } | seed term_view_fuzz                # ASCII

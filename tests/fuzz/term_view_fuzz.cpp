@@ -14,6 +14,8 @@
 //          the normal screen)
 // Each operation is a byte, kind in bits 0-2, then its arguments:
 //   0 cell  row col ch attr        1 run   row col length ch attr
+//     (with bit 6, a cell gets glyph ch of the table below instead: wide,
+//     narrow, of several code points, as the canvas keeps them)
 //   2 fill  top left height width ch attr
 //   3 text  row col attr n, then n characters
 //   4 cursor row col (canvas cells, any number: off the terminal too),
@@ -23,9 +25,12 @@
 // the terminal does not hear of); bit 4 leaves the frame open for the
 // next operation. Every frame ends as the terminal session's does: the
 // changed cells, then the cursor.
+#include <cstring>
 #include <string>
 
 #include "../../platform/common/cp437.h"
+#include "../../platform/common/glyph_pool.h"
+#include "../../platform/common/unicode_text.h"
 #include "../../platform/posix/term_view.h"
 #include "../posix/term_model.h"
 #include "fuzz_check.h"
@@ -39,6 +44,13 @@ const Size sizes[] = {
     {25, 80}, {24, 80}, {43, 132}, {10, 40}, {1, 1},   {26, 81}, {25, 79}, {2, 3},
     {60, 200}, {24, 100}, {30, 70}, {1, 80}, {25, 1}, {50, 80}, {25, 160}, {5, 90},
 };
+
+// Glyphs code page 437 lacks, none of which joins a glyph before it.
+const char* const glyph_table[] = {
+    "中", "文", "\xf0\x9f\x98\x80", "Ж", "ś", "e\xcc\x81", "\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd",
+    "\xf0\x9f\x87\xa9\xf0\x9f\x87\xaa", "\xe2\x91\xa0", "한", "ｱ", "\xe2\x9d\xa4\xef\xb8\x8f",
+};
+constexpr int GLYPHS = sizeof glyph_table / sizeof glyph_table[0];
 
 struct Input {
     const unsigned char* data;
@@ -76,6 +88,7 @@ struct Run {
     TermView view;
     TermModel model;
     std::uint8_t canvas[CANVAS_BYTES];
+    std::uint16_t glyphs[CANVAS_CELLS] = {};
     // What the model showed where the program has not drawn: its text at
     // the start, or the cleared screen.
     std::string before_ch, before_attr;
@@ -139,11 +152,58 @@ struct Run {
         redraw();
     }
 
+    bool wide(int cell) const {
+        std::uint16_t g = glyphs[cell];
+        return g != 0 && !glyph_is_tail(g) && glyph_cells(g) == 2;
+    }
+
+    // As the canvas stores: the other half of a wide glyph the store cuts
+    // becomes a blank, noted as the store is.
+    void break_pair(int cell, bool touch) {
+        int other = glyph_is_tail(glyphs[cell]) ? cell - 1 : wide(cell) ? cell + 1 : -1;
+        glyphs[cell] = 0;
+        if (other < 0) return;
+        canvas[2 * other] = ' ';
+        glyphs[other] = 0;
+        if (touch) view.touched[other] = true;
+    }
+
     void put(int cell, int ch, int attr, bool touch) {
         if (cell < 0 || cell >= CANVAS_CELLS) return;
+        break_pair(cell, touch);
         canvas[2 * cell] = static_cast<std::uint8_t>(ch);
         canvas[2 * cell + 1] = static_cast<std::uint8_t>(attr);
         if (touch) view.touched[cell] = true;
+    }
+
+    // A glyph of the table; a wide one at a row's end is a blank there.
+    void put_glyph(int cell, int which, int attr, bool touch) {
+        const char* text = glyph_table[which % GLYPHS];
+        Glyph g = next_glyph(text, std::strlen(text));
+        bool two = g.cells == 2;
+        if (two && cell % CANVAS_COLS == CANVAS_COLS - 1) {
+            put(cell, ' ', attr, touch);
+            return;
+        }
+        std::uint16_t id = glyph_intern(text, g.bytes, two ? 2 : 1);
+        put(cell, '?', attr, touch);
+        glyphs[cell] = id;
+        if (!two) return;
+        put(cell + 1, '?', attr, touch);
+        glyphs[cell + 1] = static_cast<std::uint16_t>(id | GLYPH_TAIL);
+    }
+
+    // What the terminal shows for a glyph of the canvas: its UTF-8 (or a
+    // '?' a cell without UTF-8), a wide one with its right half; a blank
+    // where the terminal's edge cuts a wide glyph.
+    bool shows_glyph(const ModelCell& m, int cell, int term_col) const {
+        std::uint16_t g = glyphs[cell];
+        bool right_half = glyph_is_tail(g);
+        bool cut = right_half ? term_col == 0 : wide(cell) && term_col == view.cols - 1;
+        if (cut) return blank(m.ch) && m.glyph.empty();
+        if (!view.utf8) return m.ch == '?' && m.glyph.empty();
+        if (right_half) return m.tail;
+        return m.glyph == glyph_utf8(g) && m.attr == canvas[2 * cell + 1];
     }
 
     void frame();
@@ -158,8 +218,10 @@ void Run::check_picture() {
             int row = r - view.origin_row, col = c - view.origin_col;
             bool on_canvas = row >= 0 && row < CANVAS_ROWS && col >= 0 && col < CANVAS_COLS;
             int cell = row * CANVAS_COLS + col;
-            if (on_canvas && view.touched[cell]) {
-                expect(shows(m, canvas[2 * cell], canvas[2 * cell + 1], view.utf8),
+            if (on_canvas && view.touched[cell] && glyphs[cell] != 0) {
+                expect(shows_glyph(m, cell, c), "a glyph the program drew is not shown");
+            } else if (on_canvas && view.touched[cell]) {
+                expect(shows(m, canvas[2 * cell], canvas[2 * cell + 1], view.utf8) && m.glyph.empty() && !m.tail,
                        "a cell the program drew is not shown");
             } else {
                 // Redrawn at most as it stood (the renderer may write a
@@ -167,7 +229,9 @@ void Run::check_picture() {
                 std::size_t i = static_cast<std::size_t>(r * model.cols + c);
                 expect(shows(m, static_cast<std::uint8_t>(before_ch[i]),
                              static_cast<std::uint8_t>(before_attr[i]), true),
-                       "a cell the program did not draw changed");
+                       "a cell the program did not draw changed",
+                       std::to_string(r) + "," + std::to_string(c) + " shows " + std::to_string(m.ch) +
+                           (m.tail ? " (a right half)" : "") + m.glyph);
             }
         }
 }
@@ -185,13 +249,13 @@ void Run::check_cursor() {
 
 void Run::frame() {
     std::string out;
-    render_changes(view, canvas, out);
+    render_changes(view, canvas, glyphs, out);
     render_cursor(view, cursor_row, cursor_col, cursor_shown, out);
     feed(out);
     check_picture();
     check_cursor();
     out.clear();
-    render_changes(view, canvas, out);
+    render_changes(view, canvas, glyphs, out);
     expect(out.empty(), "an unchanged canvas writes bytes");
     render_cursor(view, cursor_row, cursor_col, cursor_shown, out);
     expect(out.empty(), "an unmoved cursor writes bytes");
@@ -250,7 +314,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         case 0: {
             int row = in.next() % CANVAS_ROWS, col = in.next() % CANVAS_COLS;
             int ch = in.next();
-            run.put(row * CANVAS_COLS + col, ch, in.next(), touch);
+            if (op & 0x40)
+                run.put_glyph(row * CANVAS_COLS + col, ch, in.next(), touch);
+            else
+                run.put(row * CANVAS_COLS + col, ch, in.next(), touch);
             break;
         }
         case 1: {

@@ -20,6 +20,15 @@ struct OutOfKeys {};
 std::uint32_t last_key_point;
 std::set<void*> blocks;
 
+// A run stopped for want of a key leaves its windows allocated; they are
+// freed at the next reset, and the last run's at exit.
+struct FreeLeftBlocks {
+    ~FreeLeftBlocks() {
+        for (void* block : blocks) std::free(block);
+        blocks.clear();
+    }
+} free_left_blocks;
+
 struct OpenFile {
     std::string bytes;
     std::size_t at = 0;
