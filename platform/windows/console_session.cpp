@@ -460,6 +460,8 @@ void take_input() {
         std::uint32_t ch = console_char(high_surrogate, static_cast<std::uint16_t>(k.uChar.UnicodeChar));
         ConsoleKey event = {k.wVirtualKeyCode, k.wVirtualScanCode, ch, static_cast<std::uint32_t>(k.dwControlKeyState)};
         std::uint16_t key = bios_key_of(event);
+        // A key the console gives without its character (wine's Esc) has the BIOS's.
+        if (ch == 0) ch = key & 0xFF;
         for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) queue_key(key, (key & 0xFF) == 0 ? 0 : ch);
     }
 }
