@@ -1,10 +1,11 @@
 #!/bin/sh
 # Makes the zip for Windows users:
-#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR CMAKE OUTPUT.zip
-# The programs, the manuals and a read-me as Windows text (CR LF), and the
-# example menus and batch files.
+#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR CMAKE OUTPUT.zip UTF8PROC-LICENSE
+# The programs, the manuals and a read-me as Windows text (CR LF), the
+# licences (the programs' and that of utf8proc, compiled into them), and
+# the example menus and batch files.
 set -e
-korven=$1 zt=$2 src=$3 cmake=$4 out=$5
+korven=$1 zt=$2 src=$3 cmake=$4 out=$5 utf8proc_licence=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +20,7 @@ for page in korven zt; do
 done
 dos_text < "$src/packages/windows/README.TXT" > "$dir/README.TXT"
 dos_text < "$src/LICENSE" > "$dir/LICENSE.txt"
+dos_text < "$utf8proc_licence" > "$dir/UTF8PROC.txt"
 for f in $examples; do
     dos_text < "$src/examples/$f" > "$dir/$f"
 done

@@ -39,3 +39,6 @@ endif()
 add_library(utf8proc STATIC ${UTF8PROC_SOURCE}/utf8proc.c)
 target_include_directories(utf8proc SYSTEM PUBLIC ${UTF8PROC_SOURCE})
 target_compile_definitions(utf8proc PUBLIC UTF8PROC_STATIC)
+
+# Its licence goes into the Windows zip beside the programs that hold it.
+configure_file(${UTF8PROC_SOURCE}/LICENSE.md ${CMAKE_BINARY_DIR}/utf8proc-LICENSE.md COPYONLY)
