@@ -114,6 +114,26 @@ choose "KORVEN_CODEPAGE=866 wine korven.exe l850" "São Paulo" "a" 1
 printf ':menu\r\noption,Gr\202\341e\r\n' > "$WORK/x866.mnu"
 choose "KORVEN_CODEPAGE=866 wine korven.exe x866" "GrВсe" "g" 1
 
+# More of the code pages, through Windows's converter, by their line:
+# page | title in UTF-8 (converted into the page for the file).
+while IFS='|' read -r page title; do
+    printf ':menu\r\ncodepage,%s\r\ntitle,%s\r\noption,One\r\n' "$page" "$title" |
+        iconv -f UTF-8 -t "CP$page" > "$WORK/p$page.mnu"
+    choose "wine korven.exe p$page" "$title" "o" 1
+done <<'PAGES'
+852|Zażółć gęślą jaźń
+1250|Příliš žluťoučký kůň
+1251|Съешь же ещё этих
+1252|Déjà vu: œuvre €
+737|Καλημέρα κόσμε
+862|שלום עולם
+857|Işık ğüş
+PAGES
+# A byte the page leaves undefined (AAh in 1253, beside its C1h, Α)
+# shows as U+FFFD.
+printf ':menu\r\ncodepage,1253\r\ntitle,\301x\252y\r\noption,One\r\n' > "$WORK/undefined.mnu"
+choose "wine korven.exe undefined" "Αx�y" "o" 1
+
 # An unknown code page is a format error.
 printf ':menu\r\ncodepage,123\r\noption,x\377\r\n' > "$WORK/bad.mnu"
 start_wine "wine korven.exe bad"
