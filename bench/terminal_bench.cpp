@@ -6,7 +6,8 @@
 // Figures: bytes of the first frame (all output up to the first wait for a
 // key), bytes per move of the selection bar, bytes from Enter to the end
 // of the run, time from start to the last byte of the first frame, and
-// the CPU time of the whole run.
+// the CPU time of the whole run. Menus in Cyrillic and Chinese measure
+// korven's first frame against its floor.
 //
 // Both bounds below count the fewest bytes that repaint rows of a model of
 // the terminal, with sequences every common terminal knows: per row a
@@ -81,6 +82,12 @@ std::vector<std::string> peer_menu(const std::string& program, int items) {
 // ---- the bar-move bound ----------------------------------------------------
 
 bool blank(const ModelCell& c) { return c.ch == ' ' || c.ch == 0; }
+// The bytes that show a cell: a wide glyph's all at its left cell, none
+// at its right.
+int glyph_bytes(const ModelCell& c) {
+    if (c.tail) return 0;
+    return static_cast<int>(c.glyph.empty() ? cp437_to_utf8(c.ch).size() : c.glyph.size());
+}
 bool looks_same(const ModelCell& a, const ModelCell& b) {
     return a == b || (blank(a) && blank(b) && (a.attr & 0x70) == (b.attr & 0x70));
 }
@@ -137,8 +144,7 @@ Bound repaint_bound(const std::vector<ModelCell>& before, const std::vector<Mode
                 int glyphs = 0;
                 for (; c + n <= last && !changed(r, c + n); ++n) {
                 }
-                for (int i = c; i < c + n; ++i)
-                    glyphs += static_cast<int>(cp437_to_utf8(after[r * COLS + i].ch).size());
+                for (int i = c; i < c + n; ++i) glyphs += glyph_bytes(after[r * COLS + i]);
                 int over = horizontal_cost(c, c + n);
                 (glyphs < over ? b.glyphs : b.moves) += std::min(glyphs, over);
             } else if (blank(cell)) {
@@ -158,10 +164,10 @@ Bound repaint_bound(const std::vector<ModelCell>& before, const std::vector<Mode
                     continue;
                 }
                 b.glyphs += n;
-            } else {
+            } else if (!cell.tail) {
                 b.colours += sgr_cost(attr, cell.attr, false);
                 attr = apply_attr(attr, cell.attr, false);
-                b.glyphs += static_cast<int>(cp437_to_utf8(cell.ch).size());
+                b.glyphs += glyph_bytes(cell);
             }
             c += n;
             end = c;
@@ -296,6 +302,33 @@ void menu_table(const std::string& korven, const std::string& dir, int items) {
                         f.first_bytes / 2, parts.glyphs + parts.colours);
 }
 
+// Menus in other scripts: korven's first frame against the floor of its
+// own picture.
+void script_table(const std::string& korven, const std::string& dir) {
+    struct Script {
+        const char* name;
+        const char* title;
+        const char* item;   // followed by the item's number
+    } scripts[] = {
+        {"Cyrillic", "Выберите пункт", "Пункт номер "},
+        {"CJK", "请选择一个项目", "项目编号 "},
+    };
+    std::printf("\nMenus of 10 items in other scripts, %dx%d pty, medians of %d runs\n\n", COLS, ROWS, RUNS);
+    std::printf("| menu | first frame, bytes | first-frame floor | korven / floor | first frame, ms |\n");
+    std::printf("|---|---:|---:|---:|---:|\n");
+    for (const Script& sc : scripts) {
+        std::string path = dir + "/" + sc.name + ".mnu";
+        FILE* f = std::fopen(path.c_str(), "w");
+        std::fprintf(f, ":MENU\ntitle,%s\n", sc.title);
+        for (int i = 1; i <= 10; ++i) std::fprintf(f, "option,%s%d\n", sc.item, i);
+        std::fprintf(f, ":END_MENU\n");
+        std::fclose(f);
+        Figures k = measure_menu({korven, path}, true, nullptr);
+        std::printf("| %s | %.0f | %.0f | %.2f | %.1f |\n", sc.name, k.first_bytes, k.floor,
+                    k.floor > 0 ? k.first_bytes / k.floor : 0, k.first_ms);
+    }
+}
+
 void box_table(const std::string& zt) {
     const char* lines[5] = {"First line of the box", "Second line", "Third line, a bit longer",
                             "Fourth", "Fifth and last line"};
@@ -335,6 +368,7 @@ int main(int argc, char** argv) {
     if (mkdtemp(dir) == nullptr) return 1;
     menu_table(argv[1], dir, 10);
     menu_table(argv[1], dir, 26);
+    script_table(argv[1], dir);
     box_table(argv[2]);
     std::string cleanup = std::string("rm -rf ") + dir;
     return std::system(cleanup.c_str()) == 0 ? 0 : 1;

@@ -31,8 +31,10 @@ void unicode_file_load(UnicodeFile& f, std::int16_t (*read_raw)(std::int16_t, vo
         f.raw.append(chunk, static_cast<std::size_t>(n));
     }
     if (f.raw.size() > UNICODE_FILE_MAX) f.raw.resize(UNICODE_FILE_MAX);
+    // Only a file that is not UTF-8 asks for a converter (loading one takes
+    // a while for a static program).
     f.utf8 = utf8_valid(f.raw.data(), f.raw.size());
-    f.codepage = codepage_known(fallback_codepage) ? fallback_codepage : 437;
+    if (!f.utf8) f.codepage = codepage_known(fallback_codepage) ? fallback_codepage : 437;
     make_text(f);
 }
 

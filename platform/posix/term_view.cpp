@@ -168,10 +168,15 @@ const std::uint8_t* mono_canvas(const std::uint8_t* canvas) {
     return cells;
 }
 
+inline std::uint16_t raw_glyph(int cell) { return frame_glyphs == nullptr ? 0 : frame_glyphs[cell]; }
+
+// Cells without glyph numbers, most of them, cost no more than before.
 bool needs_drawing(const TermView& view, const std::uint8_t* canvas, int cell) {
-    return view.touched[cell] &&
-           (!view.known[cell] || view.shown_glyph[cell] != glyph_at(cell) ||
-            !looks_same(view.shown + 2 * cell, canvas + 2 * cell));
+    if (!view.touched[cell]) return false;
+    if (!view.known[cell]) return true;
+    std::uint16_t shown = view.shown_glyph[cell];
+    if ((shown | raw_glyph(cell)) != 0 && shown != glyph_at(cell)) return true;
+    return !looks_same(view.shown + 2 * cell, canvas + 2 * cell);
 }
 
 // Cells cell .. cell + count - 1 can be written again as they are shown,
@@ -289,6 +294,12 @@ void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint1
         if (glyphs != nullptr) frame_glyphs = mono_glyphs;
         canvas = mono_canvas(canvas);
     }
+    // Without a glyph number on the canvas or the terminal, every cell is
+    // a code page 437 one, as the frames of most menus are.
+    std::uint16_t any = 0;
+    for (std::uint16_t g : view.shown_glyph) any = static_cast<std::uint16_t>(any | g);
+    for (int i = 0; glyphs != nullptr && i < CANVAS_CELLS; ++i) any = static_cast<std::uint16_t>(any | glyphs[i]);
+    bool plain = any == 0;
     bool hid_cursor = false;
     for (int row = 0; row < CANVAS_ROWS; ++row) {
         int term_row = view.origin_row + row;
@@ -299,13 +310,22 @@ void render_changes(TermView& view, const std::uint8_t* canvas, const std::uint1
             if (term_col >= view.cols) break;
             if (term_col < 0) continue;
             int cell = row * CANVAS_COLS + col;
-            std::uint16_t glyph = glyph_at(cell);
-            // A wide glyph's right half is drawn with its left, unless the
-            // left lies off the terminal.
-            if (glyph_is_tail(glyph) && term_col > 0) continue;
-            bool wide = wide_glyph(glyph);
-            if (!needs_drawing(view, canvas, cell) && !(wide && needs_drawing(view, canvas, cell + 1)))
-                continue;
+            std::uint16_t glyph = 0;
+            bool wide = false;
+            if (plain || (raw_glyph(cell) | view.shown_glyph[cell]) == 0) {
+                // A code page 437 cell, shown as one: the test of old.
+                if (!view.touched[cell] ||
+                    (view.known[cell] && looks_same(view.shown + 2 * cell, canvas + 2 * cell)))
+                    continue;
+            } else {
+                glyph = glyph_at(cell);
+                // A wide glyph's right half is drawn with its left, unless
+                // the left lies off the terminal.
+                if (glyph_is_tail(glyph) && term_col > 0) continue;
+                wide = wide_glyph(glyph);
+                if (!needs_drawing(view, canvas, cell) && !(wide && needs_drawing(view, canvas, cell + 1)))
+                    continue;
+            }
             if (!hid_cursor && view.cursor_visible) {
                 out += "\x1b[?25l";
                 view.cursor_visible = false;

@@ -172,3 +172,33 @@ TEST_F(ReadTest, Markers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The codepage line as the reader tells the platform of it: passed over
+// where every text is in the active code page (DOS), the file read again
+// from its start on fresh records where the platform takes the code page,
+// and a Menu Format Error for a number the platform does not know.
+TEST_F(MenuTest, CodepageLinesGoToThePlatform) {
+    const std::string menu = ":menu\ntitle,Old\noption,One\ncodepage,866\noption,Two\n:end_menu\n"
+                             ":other\ncodepage,999\n:end_other\n";
+    // As on DOS: the line means nothing.
+    EXPECT_EQ(run_menu(menu, {KEY_DOWN, KEY_ENTER}).code, 2);
+    EXPECT_EQ(sim.codepage_lines, std::vector<int>{866});
+
+    // Read again: the options before the line are not taken twice.
+    SetUp();
+    sim.known_codepages = {850, 866};
+    EXPECT_EQ(run_menu(menu, {KEY_END, KEY_ENTER}).code, 2);
+    EXPECT_EQ(sim.codepage_lines, (std::vector<int>{866, 866}));
+
+    // An unknown number, also with blanks before it or no digits.
+    for (const char* line : {"codepage,999", "codepage, 123", "codepage,", "CODEPAGE,x"}) {
+        SetUp();
+        sim.known_codepages = {850, 866};
+        sim.files["t.mnu"] = std::string(":menu\noption,One\n") + line + "\n";
+        expect_error({"t.mnu"}, "Menu Format Error in T.MNU");
+    }
+}
+
+}  // namespace

@@ -57,6 +57,7 @@ protected:
             sim.names_fold_case = kept.names_fold_case;
             sim.dir_sep = kept.dir_sep;
             sim.path_sep = kept.path_sep;
+            sim.known_codepages = kept.known_codepages;
         };
         fresh();
         SimResult r = run(args);

@@ -9,6 +9,7 @@
 #include "../../platform/common/cp437.h"
 #include "../../platform/common/glyph_pool.h"
 #include "../../platform/common/unicode_text.h"
+#include "cleared_view.h"
 #include "term_model.h"
 
 namespace {
@@ -46,15 +47,23 @@ struct GlyphFrame {
     }
 };
 
-TermView cleared_view(std::string& out, int rows = 25, int cols = 80) {
+// A cleared terminal of the given size, its model showing what it shows,
+// and a canvas to draw on.
+struct Screen {
+    std::string out;
     TermView v;
-    v.rows = rows;
-    v.cols = cols;
-    v.cursor_visible = false;
-    render_clear(v, out);
-    for (bool& t : v.touched) t = true;
-    return v;
-}
+    TermModel model;
+    GlyphFrame f;
+    explicit Screen(int rows = 25, int cols = 80) : v(cleared_view(out, rows, cols)), model(rows, cols) {
+        model.feed(out);
+    }
+    // One frame: its bytes go to the model and stay in out.
+    void draw() {
+        out.clear();
+        render_changes(v, f.cells, f.glyphs, out);
+        model.feed(out);
+    }
+};
 
 // The model shows each glyph where the canvas has it, a wide one with its
 // right half beside it.
@@ -77,102 +86,69 @@ void expect_shows(TermModel& model, const GlyphFrame& f, int rows = CANVAS_ROWS,
 }
 
 TEST(TermViewGlyphs, AWideGlyphIsWrittenOnceAndTheCursorMovesTwo) {
-    std::string out;
-    TermView v = cleared_view(out);
-    TermModel model(25, 80);
-    model.feed(out);
-    GlyphFrame f;
-    f.text(2, 10, "中文x", 0x1E);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
+    Screen s;
+    s.f.text(2, 10, "中文x", 0x1E);
+    s.draw();
     // One move, the colours, then the glyphs with nothing between them.
-    EXPECT_NE(out.find("中文x"), std::string::npos) << out;
-    model.feed(out);
-    expect_shows(model, f);
-    EXPECT_EQ(model.col, 15);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    EXPECT_EQ(out, "");
+    EXPECT_NE(s.out.find("中文x"), std::string::npos) << s.out;
+    expect_shows(s.model, s.f);
+    EXPECT_EQ(s.model.col, 15);
+    s.draw();
+    EXPECT_EQ(s.out, "");
 }
 
 TEST(TermViewGlyphs, ChangesOfEitherHalfRedrawTheGlyph) {
-    std::string out;
-    TermView v = cleared_view(out);
-    TermModel model(25, 80);
-    model.feed(out);
-    GlyphFrame f;
-    f.text(5, 20, "日本語", 0x1F);
-    render_changes(v, f.cells, f.glyphs, out);
-    model.feed(out);
+    Screen s;
+    s.f.text(5, 20, "日本語", 0x1F);
+    s.draw();
     // The right half's colour alone: the glyph again, in its left's colour.
-    f.cells[2 * (5 * 80 + 23) + 1] = 0x4E;
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    EXPECT_NE(out.find("本"), std::string::npos) << out;
-    model.feed(out);
+    s.f.cells[2 * (5 * 80 + 23) + 1] = 0x4E;
+    s.draw();
+    EXPECT_NE(s.out.find("本"), std::string::npos) << s.out;
     // Two narrow glyphs over a wide one.
-    f.text(5, 22, "ab", 0x1F);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    EXPECT_NE(out.find("ab"), std::string::npos) << out;
-    model.feed(out);
-    expect_shows(model, f);
+    s.f.text(5, 22, "ab", 0x1F);
+    s.draw();
+    EXPECT_NE(s.out.find("ab"), std::string::npos) << s.out;
+    expect_shows(s.model, s.f);
     // A wide glyph over a narrow one and the left half of another.
-    f.text(5, 23, "字 ", 0x1F);   // the blank for the right half of 語, as the canvas blanks it
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    model.feed(out);
-    expect_shows(model, f);
+    s.f.text(5, 23, "字 ", 0x1F);   // the blank for the right half of 語, as the canvas blanks it
+    s.draw();
+    expect_shows(s.model, s.f);
 }
 
 // After a cluster of several code points the cursor is placed anew: a
 // terminal may give it another width than the canvas does.
 TEST(TermViewGlyphs, AfterAClusterTheCursorMovesAbsolutely) {
-    std::string out;
-    TermView v = cleared_view(out);
-    GlyphFrame f;
-    f.text(3, 0, "e\xcc\x81" "x", 0x07);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    EXPECT_NE(out.find("e\xcc\x81\x1b[4;2H" "x"), std::string::npos) << out;
+    Screen s;
+    s.f.text(3, 0, "e\xcc\x81" "x", 0x07);
+    s.draw();
+    EXPECT_NE(s.out.find("e\xcc\x81\x1b[4;2H" "x"), std::string::npos) << s.out;
 }
 
 // A frame with wide glyphs inside stays straight on the model terminal.
 TEST(TermViewGlyphs, AFrameAroundWideGlyphsStaysStraight) {
-    std::string out;
-    TermView v = cleared_view(out);
-    TermModel model(25, 80);
-    model.feed(out);
-    GlyphFrame f;
-    f.text(4, 30, "╔══════════╗", 0x1E);
-    f.text(5, 30, "║中文 Жж 👍║", 0x1E);
-    f.text(6, 30, "║e\xcc\x81" "ñ   ①②③④ ║", 0x1E);
-    f.text(7, 30, "╚══════════╝", 0x1E);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    model.feed(out);
-    expect_shows(model, f);
-    for (int row = 4; row <= 7; ++row) EXPECT_EQ(model.at(row, 41).glyph.empty(), true) << row;
-    EXPECT_EQ(model.at(5, 41).ch, 0xBA);
-    EXPECT_EQ(model.at(6, 41).ch, 0xBA);
+    Screen s;
+    s.f.text(4, 30, "╔══════════╗", 0x1E);
+    s.f.text(5, 30, "║中文 Жж 👍║", 0x1E);
+    s.f.text(6, 30, "║e\xcc\x81" "ñ   ①②③④ ║", 0x1E);
+    s.f.text(7, 30, "╚══════════╝", 0x1E);
+    s.draw();
+    expect_shows(s.model, s.f);
+    for (int row = 4; row <= 7; ++row) EXPECT_TRUE(s.model.at(row, 41).glyph.empty()) << row;
+    EXPECT_EQ(s.model.at(5, 41).ch, 0xBA);
+    EXPECT_EQ(s.model.at(6, 41).ch, 0xBA);
 }
 
 // A terminal narrower than the canvas cuts a wide glyph at its last
 // column: a blank stands for it there.
 TEST(TermViewGlyphs, TheTerminalsEdgeCutsNoGlyph) {
-    std::string out;
-    TermView v = cleared_view(out, 25, 41);
-    TermModel model(25, 41);
-    model.feed(out);
-    GlyphFrame f;
-    f.text(1, 37, "a中文", 0x07);
-    out.clear();
-    render_changes(v, f.cells, f.glyphs, out);
-    model.feed(out);
-    EXPECT_EQ(model.at(1, 38).glyph, "中");
-    EXPECT_EQ(model.at(1, 40).ch, ' ');
-    EXPECT_TRUE(model.at(1, 40).glyph.empty());
-    EXPECT_EQ(model.wraps, 0);
+    Screen s(25, 41);
+    s.f.text(1, 37, "a中文", 0x07);
+    s.draw();
+    EXPECT_EQ(s.model.at(1, 38).glyph, "中");
+    EXPECT_EQ(s.model.at(1, 40).ch, ' ');
+    EXPECT_TRUE(s.model.at(1, 40).glyph.empty());
+    EXPECT_EQ(s.model.wraps, 0);
 }
 
 // A locale whose set is not UTF-8 gets what the set has, code page 437
@@ -205,11 +181,8 @@ TEST(TermViewGlyphs, ALocaleWithoutUtf8) {
 TEST(TermViewGlyphs, AnySequenceOfFramesEndsShowingTheCanvas) {
     const char* pieces[] = {"a", "Ж", "中", "文", "👍", "e\xcc\x81", " ", "═", "ś", "①"};
     std::mt19937 rng(11);
-    std::string out;
-    TermView v = cleared_view(out);
-    TermModel model(25, 80);
-    model.feed(out);
-    GlyphFrame f;
+    Screen s;
+    GlyphFrame& f = s.f;
     for (int frame = 0; frame < 200; ++frame) {
         int row = static_cast<int>(rng() % 25), col = static_cast<int>(rng() % 70);
         std::string text;
@@ -220,12 +193,10 @@ TEST(TermViewGlyphs, AnySequenceOfFramesEndsShowingTheCanvas) {
         f.text(row, col, text, static_cast<std::uint8_t>(rng() % 256));
         int end = col + text_cells(text.data(), text.size());
         if (end < 80 && glyph_is_tail(f.glyphs[row * 80 + end])) f.text(row, end, " ", 0x07);
-        out.clear();
-        render_changes(v, f.cells, f.glyphs, out);
-        model.feed(out);
-        ASSERT_NO_FATAL_FAILURE(expect_shows(model, f)) << frame;
-        ASSERT_EQ(model.wraps, 0);
-        ASSERT_EQ(model.scrolls, 0);
+        s.draw();
+        ASSERT_NO_FATAL_FAILURE(expect_shows(s.model, f)) << frame;
+        ASSERT_EQ(s.model.wraps, 0);
+        ASSERT_EQ(s.model.scrolls, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "cleared_view.h"
 #include "term_model.h"
 
 namespace {
@@ -21,18 +22,6 @@ struct Frame {
         cells[(row * CANVAS_COLS + col) * 2 + 1] = attr;
     }
 };
-
-// A view of a cleared screen on which the program may draw everywhere,
-// as the menu program's.
-TermView cleared_view(std::string& out, int rows = 25, int cols = 80) {
-    TermView v;
-    v.rows = rows;
-    v.cols = cols;
-    v.cursor_visible = false;
-    render_clear(v, out);
-    for (bool& t : v.touched) t = true;
-    return v;
-}
 
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
 
