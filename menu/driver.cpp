@@ -147,8 +147,7 @@ std::int16_t open_menu_file() {
 std::int16_t default_option(std::int16_t n) {
     std::int16_t d = menu_read.default_item;
     if (d >= 0) return static_cast<std::int16_t>(d - 1);
-    char hotkey = static_cast<char>(-d);
-    return find_hotkey_item(menu_choices, n, plat_glyph_fold(&hotkey, 1));
+    return find_hotkey_item(menu_choices, n, menu_read.default_fold);
 }
 
 // Every program-wide record starts afresh, whatever an earlier run in the

@@ -153,17 +153,20 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
 }
 
 // The second field of a default or timeout line, without leading blanks
-// (as window fields): its leading digits' value, as a window field's, or
-// minus its character when it is one character that is no digit; 0 for a
-// field longer than max characters or empty.
-std::int16_t short_field(const char* line, std::int16_t max) {
+// (as window fields): its leading digits' value, as a window field's,
+// where it has at most max of them; or -1 when it is one glyph that is no
+// digit, whose fold then goes to *fold (unless null); else 0 (empty, too
+// long).
+std::int16_t short_field(const char* line, std::int16_t max, std::uint32_t* fold) {
     char field[LINE_BYTES];
     if (!line_field(line, 1, field)) return 0;
     const char* f = field;
     while (*f == ' ') ++f;
-    if (*f == '\0' || str_len(f) > max) return 0;
-    if (is_digit(*f)) return digits_value(f);
-    return f[1] == '\0' ? static_cast<std::int16_t>(-static_cast<std::uint8_t>(*f)) : 0;
+    if (*f == '\0') return 0;
+    if (is_digit(*f)) return str_len(f) > max ? 0 : digits_value(f);
+    if (glyph_index(f, 1) >= 0) return 0;
+    if (fold != nullptr) *fold = glyph_fold_at(f);
+    return -1;
 }
 
 // The number of a codepage line, for the platform to read the file in.
@@ -216,9 +219,9 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
             } else if (begins_with(line, "OPTION") && counter <= MAX_OPTION_LINES) {
                 if (read_option_line(line, counter, r)) ++counter;
             } else if (begins_with(line, "DEFAULT")) {
-                r->default_item = short_field(line, DEFAULT_DIGITS);
+                r->default_item = short_field(line, DEFAULT_DIGITS, &r->default_fold);
             } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, TIMEOUT_DIGITS);
+                r->timeout = short_field(line, TIMEOUT_DIGITS, nullptr);
             } else if (begins_with(line, "CODEPAGE")) {
                 read_codepage_line(line, r);
                 if (r->read_again) return;

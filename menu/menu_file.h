@@ -34,10 +34,12 @@ struct MenuRead {
     std::int16_t option;            // the option whose text was too long
     char field[LINE_BYTES];         // the rejected window field, as written
     std::int16_t widest;            // the widest label stored in cells, prefix included
-    // The last default and timeout lines' fields: a number, minus a
-    // single character that is no digit, or 0 (too long, or empty).
+    // The last default and timeout lines' fields: a number, -1 for a
+    // single glyph that is no digit (its fold, platform.h, in
+    // default_fold), or 0 (too long, or empty).
     std::int16_t default_item;
     std::int16_t timeout;
+    std::uint32_t default_fold;
     // A codepage line changed the file's text (platform.h): the reading
     // stopped, to start again from the file's start on fresh records.
     bool read_again;

@@ -1,9 +1,7 @@
 #include "locale_text.h"
 
 #include <iconv.h>
-#include <utf8proc.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "unicode_text.h"
@@ -29,19 +27,12 @@ bool convert_all(iconv_t cd, const char* in, std::size_t len, std::string& out) 
     return true;
 }
 
-// The glyph in its composed form (NFC); false when it is not UTF-8.
-bool composed(const char* text, std::size_t len, std::string& out) {
-    utf8proc_uint8_t* nfc = nullptr;
-    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text), static_cast<utf8proc_ssize_t>(len),
-                                      &nfc, static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE));
-    if (n > 0) out.assign(reinterpret_cast<const char*>(nfc), static_cast<std::size_t>(n));
-    std::free(nfc);
-    return n > 0;
-}
-
+// The glyph composed (e + U+0301 as é), in the set, or a '?' a cell.
 void write_glyph(iconv_t cd, const char* text, Glyph g, std::string& out) {
     std::string nfc;
-    if (cd != NO_CONVERTER && composed(text, g.bytes, nfc) && convert_all(cd, nfc.data(), nfc.size(), out)) return;
+    if (cd != NO_CONVERTER && utf8_normalize(text, g.bytes, false, nfc) &&
+        convert_all(cd, nfc.data(), nfc.size(), out))
+        return;
     out.append(static_cast<std::size_t>(g.cells), '?');
 }
 
@@ -75,8 +66,9 @@ void locale_text_close(LocaleText& lt) {
 void locale_text_write(LocaleText& lt, const char* text, std::size_t len, std::string& out) {
     iconv_t cd = lt.converter ? static_cast<iconv_t>(lt.converter) : NO_CONVERTER;
     for (std::size_t at = 0; at < len;) {
-        if (lt.ascii_as_is && printable_ascii(static_cast<unsigned char>(text[at])) &&
-            (at + 1 == len || static_cast<unsigned char>(text[at + 1]) < 0x80)) {
+        // Printable ASCII that no mark follows is a glyph as it is.
+        bool next_ascii = at + 1 == len || static_cast<unsigned char>(text[at + 1]) < 0x80;
+        if (lt.ascii_as_is && printable_ascii(static_cast<unsigned char>(text[at])) && next_ascii) {
             out += text[at++];
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One grapheme cluster of a text.
 struct Glyph {
@@ -20,9 +21,10 @@ struct Glyph {
 // Each control character is a glyph of its own, CR and LF too, 1 cell.
 // Width: the widest code point of the cluster (East Asian wide and
 // fullwidth, emoji presentation: 2), so a cluster takes its base's width
-// and one of combining or zero-width characters only takes 0; an emoji
-// joined by ZWJ to another, an emoji or keycap base with VS16, and a
-// flag (two regional indicators) take 2.
+// and one of combining or zero-width characters only takes 0; a spacing
+// mark (Devanagari ि, Tamil ை) adds a cell, as terminals give it one; an
+// emoji joined by ZWJ to another, an emoji or keycap base with VS16, and
+// a flag (two regional indicators) take 2; no cluster more than 2.
 Glyph next_glyph(const char* text, std::size_t len);
 
 // Cells the whole text takes (the sum of its glyphs' cells).
@@ -37,6 +39,11 @@ int text_cells(const char* text, std::size_t len);
 // UTF-8 gives a 32-bit hash with the top bit set, never a code point.
 // The empty text gives 0.
 std::uint32_t glyph_fold(const char* text, std::size_t len);
+
+// The text in Unicode's composed form (NFC), with full case folding when
+// fold is set, into out; false, with out unchanged, for text that is not
+// valid UTF-8.
+bool utf8_normalize(const char* text, std::size_t len, bool fold, std::string& out);
 
 // A letter of any script (general category L*), judged by the first code
 // point; false for bytes that are not UTF-8.

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "../common/canvas_place.h"
-#include "../common/program_style.h"
-#include "key_decoder.h"
 #include "../common/cp437.h"
-#include "../common/unicode_text.h"
+#include "../common/program_style.h"
+#include "../platform.h"
+#include "key_decoder.h"
 #include "tty.h"
 
 namespace {
@@ -437,7 +437,7 @@ std::uint16_t session_take_key() {
 
 std::uint32_t session_key_fold(std::uint16_t) {
     char utf8[4];
-    return glyph_fold(utf8, utf8_encode(last_key_point, utf8));
+    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_point, utf8)));
 }
 
 void session_end(int code) {

@@ -42,8 +42,11 @@ TEST(NextGlyph, CutsClustersAndGivesTheirCells) {
         {"\U0001f1f8", 4, 1},                               // a lone regional indicator
         {"e\u0301t", 3, 1},                                 // e + combining acute
         {"a\u0308\u0323", 5, 1},                            // a with two marks
-        {"\u0915\u093f", 6, 1},                             // Devanagari ki: base and vowel sign
+        {"\u0915\u093f", 6, 2},                             // Devanagari ki: the vowel sign spaces
+        {"\u0b95\u0bc8", 6, 2},                             // Tamil kai, the same
+        {"\u0e01\u0e48", 6, 1},                             // Thai: a tone mark above, no cell
         {"\u0301a", 2, 0},                                  // a mark with no base
+        {"\u093fa", 3, 1},                                  // a spacing mark with no base
         {"\u200b", 3, 0},                                   // zero width space
         {"\u200d", 3, 0},                                   // zero width joiner alone
         {"a\u200db", 4, 1},                                 // a joiner stays with what precedes
@@ -136,6 +139,29 @@ TEST(GlyphFold, GivesTheCodePointOrAMarkedHash) {
     for (const auto& [text, key] : points) EXPECT_EQ(glyph_fold(text.data(), text.size()), key) << shown(text);
     for (std::string text : {"\u00df", "\u0130", "\U0001f468\u200d\U0001f469", "\xff", "e\u0301\u0323\u0302"})
         EXPECT_TRUE(glyph_fold(text.data(), text.size()) & 0x80000000u) << shown(text);
+}
+
+TEST(Utf8Normalize, ComposesAndFolds) {
+    struct Case {
+        std::string text;
+        bool fold;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Cafe\u0301", false, "Caf\u00e9"},
+        {"Cafe\u0301", true, "caf\u00e9"},
+        {"\u1e9e\u03a3\u0130", true, "ss\u03c3i\u0307"},
+        {"\u212b", false, "\u00c5"},       // the angstrom sign is Å
+        {"\ufb01", false, "\ufb01"},       // no compatibility mapping: the ligature stays
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_TRUE(utf8_normalize(c.text.data(), c.text.size(), c.fold, out)) << shown(c.text);
+        EXPECT_EQ(out, c.out) << shown(c.text);
+    }
+    std::string out = "kept";
+    EXPECT_FALSE(utf8_normalize("a\xff", 2, true, out));
+    EXPECT_EQ(out, "kept");
 }
 
 TEST(GlyphIsLetter, TakesLettersOfAnyScript) {

@@ -5,7 +5,6 @@
 // two), then the text.
 #include <utf8proc.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "../../platform/common/code_pages.h"
@@ -37,16 +36,6 @@ std::string control_bytes(const std::string& s) {
     return controls;
 }
 
-std::string folded(const std::string& glyph) {
-    utf8proc_uint8_t* out = nullptr;
-    utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(glyph.data()),
-                                      static_cast<utf8proc_ssize_t>(glyph.size()), &out,
-                                      static_cast<utf8proc_option_t>(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE));
-    std::string text = n > 0 ? std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(n)) : glyph;
-    std::free(out);
-    return text;
-}
-
 void check_glyph(const std::string& glyph, int cells) {
     expect(cells >= 0 && cells <= 2, "a glyph outside 0-2 cells", glyph);
     if (glyph.size() == 1 && static_cast<unsigned char>(glyph[0]) >= 0x80) return;
@@ -54,8 +43,9 @@ void check_glyph(const std::string& glyph, int cells) {
 
     std::uint32_t key = glyph_fold(glyph.data(), glyph.size());
     expect(glyph_fold(glyph.data(), glyph.size()) == key, "folding that changes between calls", glyph);
-    std::string once = folded(glyph);
-    expect(glyph_fold(once.data(), once.size()) == key, "folding that is not idempotent", glyph);
+    std::string once;
+    if (utf8_normalize(glyph.data(), glyph.size(), true, once))
+        expect(glyph_fold(once.data(), once.size()) == key, "folding that is not idempotent", glyph);
     if (key < 0x80000000u) {
         utf8proc_uint8_t point[4];
         utf8proc_ssize_t n = utf8proc_encode_char(static_cast<utf8proc_int32_t>(key), point);

@@ -65,7 +65,7 @@ std::uint16_t plat_read_key() {
 }
 std::uint32_t plat_key_fold() {
     char utf8[4];
-    return last_key_point == 0 ? 0 : glyph_fold(utf8, utf8_encode(last_key_point, utf8));
+    return last_key_point == 0 ? 0 : plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_point, utf8)));
 }
 // No key is typed ahead: the start-up flush drops none of the queued ones.
 bool plat_console_ready() { return false; }

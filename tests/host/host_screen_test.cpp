@@ -153,6 +153,30 @@ TEST_F(HostScreen, AutomaticHotkeysOfAnyScript) {
     }
 }
 
+// A default line names an option by its hotkey glyph, in either case; a
+// menu name of any script matches its block's in either case.
+TEST_F(HostScreen, DefaultLinesAndMenuNamesOfAnyScript) {
+    const std::string menu = ":menu\noption,Один\noption,Два,д\noption,中文\n:меню\noption,Другое\noption,Ещё\n";
+    const struct {
+        std::string default_line;
+        std::vector<std::string> args;
+        const char* key;
+        int code;
+    } cases[] = {
+        {"default,Д", {"m"}, "\r", 2}, {"default,д", {"m"}, "\r", 2}, {"default,中", {"m"}, "\r", 3},
+        {"default,2", {"m"}, "\r", 2}, {"default,Дx", {"m"}, "\r", 1}, {"", {"m", "МЕНЮ"}, "е", 2},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string file = menu;
+        file.insert(file.find("option,Один"), c.default_line + "\n");
+        host.files["m.mnu"] = file;
+        host.args = c.args;
+        host.keys.push_back(c.key);
+        EXPECT_EQ(host_run(), c.code) << c.default_line << " " << c.args.size();
+    }
+}
+
 // A wide hotkey glyph is recoloured in both its cells.
 TEST_F(HostScreen, AWideHotkeyTakesBothCells) {
     ASSERT_EQ(run_menu(":menu\noption,One\noption,中文,2\n"), -1);
