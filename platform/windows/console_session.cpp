@@ -12,7 +12,6 @@
 #include "../common/error_line.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
-#include "../common/unicode_text.h"
 #include "console_glyphs.h"
 #include "console_keys.h"
 #include "console_mouse.h"
@@ -578,7 +577,7 @@ std::uint16_t session_take_key() {
 // A typed character folds as a hotkey's glyph does, in any script.
 std::uint32_t session_key_fold(std::uint16_t) {
     char utf8[4];
-    return glyph_fold(utf8, utf8_encode(last_key_char, utf8));
+    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_char, utf8)));
 }
 
 void session_write_stdout(const char* text, std::uint16_t length) {
