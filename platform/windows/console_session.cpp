@@ -227,6 +227,14 @@ std::uint16_t glyph_shown(int cell) {
     return hidden ? 0 : canvas.glyphs[cell];
 }
 
+// A half of a wide glyph whose other half lies off the window: a blank
+// stands for it, as the console can show no half.
+bool cut_by_window(int cell, std::uint16_t glyph, const CellRange& shows) {
+    if (glyph == 0 || glyph_cells(glyph & ~GLYPH_TAIL) != 2) return false;
+    int col = cell % CANVAS_COLS;
+    return glyph_is_tail(glyph) ? col == shows.left : col == shows.right;
+}
+
 // The changed cells in one write: the rectangle that holds them all; then
 // the glyphs among them that are written as text.
 void present_cells() {
@@ -239,6 +247,11 @@ void present_cells() {
         if (r < shows.top || r > shows.bottom || c < shows.left || c > shows.right) continue;
         CHAR_INFO want = console_cell(cell);
         std::uint16_t glyph = glyph_shown(cell);
+        if (cut_by_window(cell, glyph, shows)) {
+            want.Char.UnicodeChar = ' ';
+            want.Attributes = static_cast<WORD>(want.Attributes & ~(COMMON_LVB_LEADING_BYTE | COMMON_LVB_TRAILING_BYTE));
+            glyph = 0;
+        }
         if (same_cell(want, shown[cell]) && glyph == shown_glyphs[cell]) continue;
         shown[cell] = want;
         shown_glyphs[cell] = glyph;

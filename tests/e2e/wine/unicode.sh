@@ -61,6 +61,13 @@ option,文件管理
 option,終了
 option,編集する'
 choose "wine korven.exe cjk" "主菜单 メニュー" "終" 2
+choose "NO_COLOR=1 wine korven.exe cjk" "主菜单 メニュー" "編" 3
+# On a window smaller than the screen, where the menu follows its drawing.
+start_wine "wine korven.exe cjk" 50 20
+wait_for "主菜单 メニュー"
+expect_straight "cjk on 50 x 20"
+keys Enter
+expect_eq "cjk on 50 x 20 with Enter" "$(status)" 1
 
 # An emoji, and an e with a combining accent, which shows composed.
 menu emoji ':menu
@@ -127,6 +134,16 @@ for key in д Д н; do
     case $key in д|Д) want=1 ;; *) want=2 ;; esac
     choose "wine zt.exe /qДН 'Сохр~анить файл?' '保存文件 😀'" "保存文件" "$key" "$want"
 done
+
+# zt's screen cut at the right edge of a window 21 columns wide, where a
+# wide character would have its left half only: a blank stands there, and
+# nothing runs over into the next row.
+long=保存文件保存文件保存文件保存文件保存文件保存文件保存文件保存文件
+start_wine "wine zt.exe $long" 21 25
+wait_for "保存文件保存"
+expect_eq "the cut row" "$(screen | grep -F "保存文件保存")" "     ║  保存文件保存"
+expect_eq "the row below it" "$(screen | grep -A1 -F "保存文件保存" | tail -1)" "     ║"
+status > /dev/null
 
 # The console after a menu: zt's box of Cyrillic and wide characters
 # stays on the console, the menu goes over it, and the console shows the
