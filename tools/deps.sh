@@ -26,6 +26,7 @@ gcc-mingw-w64-x86-64
 wine
 wine64
 libutf8proc-dev
+locales
 "
 
 # `make bench` also measures against these.

@@ -4,7 +4,7 @@
 # hotkeys typed in either case; limits of 25 and 26 cells with wide
 # characters; menu files in code pages 866 and 850, by their codepage line
 # and by KORVEN_CODEPAGE; a byte order mark; a missing file with a
-# Cyrillic name.
+# Cyrillic name; a terminal whose locale is KOI8-R.
 . "$(dirname "$0")/lib.sh"
 
 # The display columns (from 1) where the pane's rows show CHAR, one row a
@@ -156,4 +156,26 @@ for key in д Д н; do
     t send-keys -t e2e -l "$key"
     case $key in д|Д) want=1 ;; *) want=2 ;; esac
     expect_eq "zt's answer to $key" "$(status)" "$want"
+done
+
+# A locale whose character set is not UTF-8 (KOI8-R, made for the test):
+# what the set has goes out in it, frames in its own lines, a Chinese
+# character as "??"; script(1) keeps the bytes the program writes.
+mkdir "$WORK/locales"
+localedef -i ru_RU -f KOI8-R "$WORK/locales/ru_RU.KOI8-R" 2>/dev/null ||
+    fail "localedef could not make ru_RU.KOI8-R"
+menu koi8 ':menu
+title,Меню 中
+option,Файлы'
+start_pane 80 25 "LOCPATH='$WORK/locales' LC_ALL=ru_RU.KOI8-R script -qefc \"'$KORVEN' koi8\" koi8.out"
+for _ in $(seq "$POLLS"); do
+    grep -q "$(printf 'айлы' | iconv -f UTF-8 -t KOI8-R)" "$WORK/koi8.out" 2>/dev/null && break
+    sleep 0.05
+done
+keys Enter
+expect_eq "status in KOI8-R" "$(status)" 1
+# (Ф, the hotkey, comes in its own colour before the rest of its label.)
+for text in "Меню ??" "айлы" "═══"; do
+    grep -q "$(printf '%s' "$text" | iconv -f UTF-8 -t KOI8-R)" "$WORK/koi8.out" ||
+        fail "the KOI8-R terminal did not get '$text' in its set"
 done
