@@ -191,6 +191,9 @@ struct Run {
         if (!two) return;
         put(cell + 1, '?', attr, touch);
         glyphs[cell + 1] = static_cast<std::uint16_t>(id | GLYPH_TAIL);
+        // The terminal shows a wide glyph whole: the canvas notes both
+        // halves or neither.
+        if (view.touched[cell] || view.touched[cell + 1]) view.touched[cell] = view.touched[cell + 1] = true;
     }
 
     // What the terminal shows for a glyph of the canvas: its UTF-8 (or a
