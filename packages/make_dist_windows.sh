@@ -1,10 +1,11 @@
 #!/bin/sh
 # Makes the zip for Windows users:
-#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR MAN-DIR CMAKE OUTPUT.zip
+#   make_dist_windows.sh korven.exe zt.exe SOURCE-DIR MAN-DIR CMAKE OUTPUT.zip UTF8PROC-LICENSE
 # The programs, the manuals (from the man pages in MAN-DIR) and a read-me
-# as Windows text (CR LF), and the example menus and batch files.
+# as Windows text (CR LF), the licences (the programs' and that of
+# utf8proc, compiled into them), and the example menus and batch files.
 set -e
-korven=$1 zt=$2 src=$3 man=$4 cmake=$5 out=$6
+korven=$1 zt=$2 src=$3 man=$4 cmake=$5 out=$6 utf8proc_licence=$7
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +20,7 @@ for page in korven zt; do
 done
 dos_text < "$src/packages/windows/README.TXT" > "$dir/README.TXT"
 dos_text < "$src/LICENSE" > "$dir/LICENSE.txt"
+dos_text < "$utf8proc_licence" > "$dir/UTF8PROC.txt"
 for f in $examples; do
     dos_text < "$src/examples/$f" > "$dir/$f"
 done

@@ -23,6 +23,7 @@ file
 qemu-system-x86
 mtools
 g++-mingw-w64-x86-64
+gcc-mingw-w64-x86-64
 wine
 wine64
 linux-image-amd64

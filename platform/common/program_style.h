@@ -14,9 +14,9 @@ struct ProgramStyle {
     // console's cells back at the end.
     bool alternate_screen;
     // Arguments from this index on (counted as plat_argv counts) are text
-    // to show or to compare with a file's text, not file names: on a
-    // console they reach the program in code page 437 (a terminal's stay
-    // UTF-8, as its programs' texts are).
+    // to show or to compare with a file's text, not file names. Both host
+    // backends now pass every argument on in UTF-8, as their programs'
+    // texts are; take_argument converts these only when asked to.
     int text_arguments_from;
 };
 

@@ -41,8 +41,8 @@ std::uint16_t bios_without_character(std::uint16_t virtual_key) {
     return 0;
 }
 
-bool is_alnum(std::uint16_t unit) {
-    return (unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z');
+bool is_alnum(std::uint32_t ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
 }  // namespace
@@ -50,15 +50,30 @@ bool is_alnum(std::uint16_t unit) {
 std::uint16_t bios_key_of(const ConsoleKey& key) {
     std::uint16_t scan = static_cast<std::uint16_t>((key.scan & 0xFF) << 8);
     if (key.virtual_key == VK_TAB_CODE && (key.state & KEYSTATE_SHIFT) != 0) return SHIFT_TAB;
-    if (key.unit == 0) return bios_without_character(key.virtual_key);
+    if (key.ch == 0) return bios_without_character(key.virtual_key);
     bool ctrl = (key.state & (KEYSTATE_LEFT_CTRL | KEYSTATE_RIGHT_CTRL)) != 0;
     bool alt = (key.state & (KEYSTATE_LEFT_ALT | KEYSTATE_RIGHT_ALT)) != 0;
     // Alt with a letter or digit gives the BIOS's scan code alone; Ctrl
     // with Alt is AltGr, which types the character.
-    if (alt && !ctrl && is_alnum(key.unit) && scan != 0) return scan;
-    if (key.unit < 0x80) return static_cast<std::uint16_t>(scan | key.unit);
-    int ch = unicode_to_cp437(key.unit);
+    if (alt && !ctrl && is_alnum(key.ch) && scan != 0) return scan;
+    if (key.ch < 0x80) return static_cast<std::uint16_t>(scan | key.ch);
+    // The C1 controls are no characters to type.
+    if (key.ch < 0xA0) return 0;
+    int ch = unicode_to_cp437(key.ch);
+    if (ch < 0) return static_cast<std::uint16_t>(scan | KEY_STAND_IN);
     // A control code's picture is no key: typed, it would act as the control.
     if (ch < 32 || ch == 127) return 0;
     return static_cast<std::uint16_t>(scan | static_cast<std::uint16_t>(ch));
+}
+
+std::uint32_t console_char(std::uint16_t& high, std::uint16_t unit) {
+    std::uint16_t first = high;
+    high = 0;
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        high = unit;
+        return 0;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
+        return first == 0 ? 0 : 0x10000 + ((static_cast<std::uint32_t>(first) - 0xD800) << 10) + (unit - 0xDC00);
+    return unit;
 }

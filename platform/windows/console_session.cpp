@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "../common/canvas.h"
-#include "../cp437_case.h"
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
 #include "../common/error_line.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
 #include "../platform.h"
+#include "console_glyphs.h"
 #include "console_keys.h"
 #include "console_mouse.h"
 
+static_assert(CELL_LEADING == COMMON_LVB_LEADING_BYTE && CELL_TRAILING == COMMON_LVB_TRAILING_BYTE,
+              "console_glyphs.h has wincon.h's marks of a wide character's halves");
 static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT_PRESSED &&
                   KEYSTATE_RIGHT_ALT == RIGHT_ALT_PRESSED,
               "console_keys.h has wincon.h's key state bits");
@@ -61,17 +63,24 @@ std::vector<CHAR_INFO> window_at_start;
 int start_row = 0, start_col = 0;
 int start_cell_row = 0, start_cell_col = 0;
 
-// The console's cells under the canvas at the start, the same in code page
-// 437 (the canvas's first content), and what the console shows now.
+// The console's cells under the canvas at the start, the same as canvas
+// cells and glyphs (the canvas's first content), and what the console
+// shows now, with the glyph each cell shows.
 CHAR_INFO under[CANVAS_CELLS];
 std::uint8_t under_cells[CANVAS_BYTES];
+std::uint16_t under_glyphs[CANVAS_CELLS];
 CHAR_INFO shown[CANVAS_CELLS];
+std::uint16_t shown_glyphs[CANVAS_CELLS];
+ConsoleKind console_kind = ConsoleKind::WINDOWS;
 CONSOLE_CURSOR_INFO cursor_info_shown;
 COORD cursor_shown;
 
 constexpr int KEY_QUEUE = 64;
 std::uint16_t keys[KEY_QUEUE];
+std::uint32_t key_chars[KEY_QUEUE];  // each key's character in Unicode, 0 for none
 int key_first = 0, key_count = 0;
+std::uint32_t last_key_char;           // the one of the key taken last
+std::uint16_t high_surrogate;          // the first half of a character typed as two units
 bool hung_up = false;
 
 std::string after_exit;  // standard output for the console once it is back
@@ -103,6 +112,7 @@ void forget_shown() {
         c.Char.UnicodeChar = 0xFFFF;
         c.Attributes = 0xFFFF;
     }
+    for (std::uint16_t& g : shown_glyphs) g = 0xFFFF;
 }
 
 // Where the program has drawn: the cells it left as they were at the start
@@ -110,7 +120,8 @@ void forget_shown() {
 DrawnArea program_drawing() {
     static std::uint8_t drawn[CANVAS_BYTES];
     for (int i = 0; i < CANVAS_BYTES; i += 2) {
-        bool kept = canvas.cells[i] == under_cells[i] && canvas.cells[i + 1] == under_cells[i + 1];
+        bool kept = canvas.cells[i] == under_cells[i] && canvas.cells[i + 1] == under_cells[i + 1] &&
+                    canvas.glyphs[i / 2] == under_glyphs[i / 2];
         drawn[i] = kept ? ' ' : canvas.cells[i];
         drawn[i + 1] = kept ? 0x07 : canvas.cells[i + 1];
     }
@@ -141,9 +152,37 @@ bool session_cell_shown(int row, int col) {
 
 namespace {
 
-void queue_key(std::uint16_t key) {
+void queue_key(std::uint16_t key, std::uint32_t ch) {
     if (key_count == KEY_QUEUE) return;  // typed far ahead of the program: dropped
-    keys[(key_first + key_count++) % KEY_QUEUE] = key;
+    int at = (key_first + key_count++) % KEY_QUEUE;
+    keys[at] = key;
+    key_chars[at] = ch;
+}
+
+// Each glyph's cells on this console, worked out once.
+std::vector<ConsoleGlyph> console_glyphs;
+std::vector<bool> glyph_known;
+
+const ConsoleGlyph& glyph_on_console(std::uint16_t glyph) {
+    glyph = static_cast<std::uint16_t>(glyph & ~GLYPH_TAIL);
+    if (glyph >= console_glyphs.size()) {
+        console_glyphs.resize(glyph + 1u);
+        glyph_known.resize(glyph + 1u);
+    }
+    if (!glyph_known[glyph]) {
+        const std::string& utf8 = glyph_utf8(glyph);
+        console_glyphs[glyph] = console_glyph(utf8.data(), utf8.size(), glyph_cells(glyph), console_kind);
+        glyph_known[glyph] = true;
+    }
+    return console_glyphs[glyph];
+}
+
+// Wine's console draws on a Unix terminal, a column a cell; its ntdll has
+// wine_get_version, which Windows's lacks.
+ConsoleKind kind_of_console() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    bool wine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    return wine ? ConsoleKind::UNIX_TERMINAL : ConsoleKind::WINDOWS;
 }
 
 // A canvas cell as the console shows it. A cell the program left as it
@@ -151,21 +190,33 @@ void queue_key(std::uint16_t key) {
 // halves and all attribute bits. Bit 7 of the program's attributes, which
 // is blinking on the PC, would be a bright background on the console: it
 // is left out, and the cell shows its colours without blinking.
+// A glyph beyond code page 437 is its character (console_glyphs.h), the
+// halves of a wide one marked.
 CHAR_INFO console_cell(int cell) {
     const std::uint8_t* c = canvas.cells + 2 * cell;
-    if (c[0] == under_cells[2 * cell] && c[1] == under_cells[2 * cell + 1]) return under[cell];
+    std::uint16_t glyph = canvas.glyphs[cell];
+    if (c[0] == under_cells[2 * cell] && c[1] == under_cells[2 * cell + 1] && glyph == under_glyphs[cell])
+        return under[cell];
     CHAR_INFO ci;
     ci.Char.UnicodeChar = static_cast<WCHAR>(c[0] == 0 ? ' ' : cp437_to_unicode[c[0]]);
     ci.Attributes = static_cast<WORD>(c[1] & 0x7F);
+    if (glyph != 0) {
+        const ConsoleGlyph& g = glyph_on_console(glyph);
+        int half = glyph_is_tail(glyph) ? 1 : 0;
+        ci.Char.UnicodeChar = static_cast<WCHAR>(g.unit[half]);
+        ci.Attributes = static_cast<WORD>(ci.Attributes | g.marks[half]);
+    }
     if (monochrome) {
         // Grey and black only: reverse video, bright text, blue text on
         // black underlined; hidden text as blanks on its background.
         int attr = mono_attr(c[1]);
+        WORD marks = static_cast<WORD>(ci.Attributes & (COMMON_LVB_LEADING_BYTE | COMMON_LVB_TRAILING_BYTE));
         if (attr < 0) {
             ci.Char.UnicodeChar = ' ';
+            marks = 0;
             attr = (c[1] & 0x70) == 0x70 ? 0x70 : 0x07;
         }
-        ci.Attributes = static_cast<WORD>(((attr & 0x70) ? 0x70 : 0x07) | (attr & 0x08) |
+        ci.Attributes = static_cast<WORD>(((attr & 0x70) ? 0x70 : 0x07) | (attr & 0x08) | marks |
                                           ((attr & 0x77) == 0x01 ? COMMON_LVB_UNDERSCORE : 0));
     }
     return ci;
@@ -184,17 +235,56 @@ void write_cells(int top, int left, int bottom, int right) {
                         COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region);
 }
 
-// The changed cells in one write: the rectangle that holds them all.
+// A glyph that is two UTF-16 units, written as text over its blank cells
+// (which then take back their attributes); the cursor goes back where
+// the console showed it.
+void write_pair(int cell, const ConsoleGlyph& g) {
+    COORD at = {static_cast<SHORT>(origin_col + cell % CANVAS_COLS), static_cast<SHORT>(origin_row + cell / CANVAS_COLS)};
+    WCHAR pair[2] = {static_cast<WCHAR>(g.pair[0]), static_cast<WCHAR>(g.pair[1])};
+    WORD attrs[2] = {shown[cell].Attributes, shown[cell].Attributes};
+    DWORD done = 0;
+    SetConsoleCursorPosition(out, at);
+    WriteConsoleW(out, pair, 2, &done, nullptr);
+    WriteConsoleOutputAttribute(out, attrs, glyph_cells(canvas.glyphs[cell]) == 2 ? 2 : 1, at, &done);
+    SetConsoleCursorPosition(out, cursor_shown);
+}
+
+// The glyph a cell shows, as console_cell makes it.
+std::uint16_t glyph_shown(int cell) {
+    const std::uint8_t* c = canvas.cells + 2 * cell;
+    bool hidden = monochrome && mono_attr(c[1]) < 0;
+    return hidden ? 0 : canvas.glyphs[cell];
+}
+
+// A half of a wide glyph whose other half lies off the window: a blank
+// stands for it, as the console can show no half.
+bool cut_by_window(int cell, std::uint16_t glyph, const CellRange& shows) {
+    if (glyph == 0 || glyph_cells(glyph & ~GLYPH_TAIL) != 2) return false;
+    int col = cell % CANVAS_COLS;
+    return glyph_is_tail(glyph) ? col == shows.left : col == shows.right;
+}
+
+// The changed cells in one write: the rectangle that holds them all; then
+// the glyphs among them that are written as text.
 void present_cells() {
     follow_drawing();
     CellRange shows = on_window();
     int top = CANVAS_ROWS, left = CANVAS_COLS, bottom = -1, right = -1;
+    std::vector<int> pairs;
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
         int r = cell / CANVAS_COLS, c = cell % CANVAS_COLS;
         if (r < shows.top || r > shows.bottom || c < shows.left || c > shows.right) continue;
         CHAR_INFO want = console_cell(cell);
-        if (same_cell(want, shown[cell])) continue;
+        std::uint16_t glyph = glyph_shown(cell);
+        if (cut_by_window(cell, glyph, shows)) {
+            want.Char.UnicodeChar = ' ';
+            want.Attributes = static_cast<WORD>(want.Attributes & ~(COMMON_LVB_LEADING_BYTE | COMMON_LVB_TRAILING_BYTE));
+            glyph = 0;
+        }
+        if (same_cell(want, shown[cell]) && glyph == shown_glyphs[cell]) continue;
         shown[cell] = want;
+        shown_glyphs[cell] = glyph;
+        if (glyph != 0 && !glyph_is_tail(glyph) && glyph_on_console(glyph).as_text) pairs.push_back(cell);
         int row = cell / CANVAS_COLS, col = cell % CANVAS_COLS;
         if (row < top) top = row;
         if (row > bottom) bottom = row;
@@ -202,6 +292,7 @@ void present_cells() {
         if (col > right) right = col;
     }
     if (bottom >= 0) write_cells(top, left, bottom, right);
+    for (int cell : pairs) write_pair(cell, glyph_on_console(canvas.glyphs[cell]));
 }
 
 // The canvas cell the program's cursor stands on, except that the cell
@@ -331,6 +422,29 @@ SMALL_RECT window_rect() {
             static_cast<SHORT>(win_top + win_rows - 1)};
 }
 
+// The characters of the cells under the canvas as canvas cells: what code
+// page 437 has as its byte, any other as a glyph, a wide one (the
+// character in two cells marked as its halves) in both.
+void take_under_glyphs() {
+    for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
+        WCHAR unit = under[cell].Char.UnicodeChar;
+        int ch = unicode_to_cp437(unit);
+        under_glyphs[cell] = 0;
+        under_cells[2 * cell] = static_cast<std::uint8_t>(ch < 0 ? GLYPH_STAND_IN : ch);
+        if (ch >= 0) continue;
+        bool wide = (under[cell].Attributes & COMMON_LVB_LEADING_BYTE) != 0 && cell % CANVAS_COLS != CANVAS_COLS - 1 &&
+                    (under[cell + 1].Attributes & COMMON_LVB_TRAILING_BYTE) != 0 &&
+                    under[cell + 1].Char.UnicodeChar == unit;
+        std::string utf8;
+        console_unit_utf8(unit, utf8);
+        under_glyphs[cell] = glyph_intern(utf8.data(), utf8.size(), wide ? 2 : 1);
+        if (!wide || under_glyphs[cell] == 0) continue;
+        ++cell;
+        under_cells[2 * cell] = GLYPH_STAND_IN;
+        under_glyphs[cell] = static_cast<std::uint16_t>(under_glyphs[cell - 1] | GLYPH_TAIL);
+    }
+}
+
 // The console's cells under the canvas, which the cells the program leaves
 // as they were show; a following canvas shows blanks there instead, and
 // keeps the window to put back.
@@ -352,15 +466,17 @@ void read_under() {
     }
 }
 
-// The canvas's first content: the cells under it in code page 437.
+// The canvas's first content: the cells under it, as canvas cells and
+// glyphs.
 void start_canvas() {
     for (int cell = 0; cell < CANVAS_CELLS; ++cell) {
-        int ch = unicode_to_cp437(under[cell].Char.UnicodeChar);
-        under_cells[2 * cell] = static_cast<std::uint8_t>(ch < 0 ? '?' : ch);
         under_cells[2 * cell + 1] = static_cast<std::uint8_t>(under[cell].Attributes & 0xFF);
         shown[cell] = under[cell];
     }
+    take_under_glyphs();
     std::memcpy(canvas.cells, under_cells, sizeof under_cells);
+    std::memcpy(canvas.glyphs, under_glyphs, sizeof under_glyphs);
+    std::memcpy(shown_glyphs, under_glyphs, sizeof under_glyphs);
     if (following) forget_shown();
 }
 
@@ -415,17 +531,19 @@ void take_input() {
     if (!GetNumberOfConsoleInputEvents(in, &waiting) ||
         (waiting > 0 && !ReadConsoleInputW(in, records, 32, &n))) {
         hung_up = true;
-        queue_key(ESC_KEY);
+        queue_key(ESC_KEY, ESC_KEY & 0xFF);
         return;
     }
     for (DWORD i = 0; i < n; ++i) {
         if (records[i].EventType == MOUSE_EVENT) take_mouse_record(records[i].Event.MouseEvent);
         if (records[i].EventType != KEY_EVENT || !records[i].Event.KeyEvent.bKeyDown) continue;
         const KEY_EVENT_RECORD& k = records[i].Event.KeyEvent;
-        std::uint16_t key = bios_key_of({k.wVirtualKeyCode, k.wVirtualScanCode,
-                                         static_cast<std::uint16_t>(k.uChar.UnicodeChar),
-                                         static_cast<std::uint32_t>(k.dwControlKeyState)});
-        for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) queue_key(key);
+        std::uint32_t ch = console_char(high_surrogate, static_cast<std::uint16_t>(k.uChar.UnicodeChar));
+        ConsoleKey event = {k.wVirtualKeyCode, k.wVirtualScanCode, ch, static_cast<std::uint32_t>(k.dwControlKeyState)};
+        std::uint16_t key = bios_key_of(event);
+        // A key the console gives without its character (wine's Esc) has the BIOS's.
+        if (ch == 0) ch = key & 0xFF;
+        for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) queue_key(key, (key & 0xFF) == 0 ? 0 : ch);
     }
 }
 
@@ -450,6 +568,7 @@ bool session_start() {
     }
     cursor_at_start = cursor_shown = info.dwCursorPosition;
     cursor_info_shown = cursor_info_at_start;
+    console_kind = kind_of_console();
     place_canvas(info.srWindow);
     read_under();
     start_canvas();
@@ -503,7 +622,7 @@ bool session_await_key(int timeout_ms) {
             take_input();
         } else if (r != WAIT_TIMEOUT) {
             hung_up = true;
-            queue_key(ESC_KEY);
+            queue_key(ESC_KEY, ESC_KEY & 0xFF);
         }
         if (follow_window()) session_present();
         if (r == WAIT_TIMEOUT && last) return key_count > 0;
@@ -541,18 +660,21 @@ void session_error_after_exit(const char* message) {
 
 std::uint16_t session_take_key() {
     std::uint16_t key = keys[key_first];
+    last_key_char = key_chars[key_first];
     key_first = (key_first + 1) % KEY_QUEUE;
     --key_count;
     return key;
 }
-// The console's keys reach the program in code page 437.
-std::uint32_t session_key_fold(std::uint16_t key) { return cp437_capital(static_cast<std::uint8_t>(key & 0xFF)); }
+// A typed character folds as a hotkey's glyph does, in any script.
+std::uint32_t session_key_fold(std::uint16_t) {
+    char utf8[4];
+    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_char, utf8)));
+}
 
-// The programs' texts here are code page 437: the key's character is its byte.
-std::uint16_t session_key_text(std::uint16_t key, char* to) {
-    to[0] = static_cast<char>(key & 0xFF);
-    to[1] = '\0';
-    return 1;
+std::uint16_t session_key_text(std::uint16_t, char* to) {
+    std::uint16_t n = static_cast<std::uint16_t>(utf8_encode(last_key_char, to));
+    to[n] = '\0';
+    return n;
 }
 
 void session_write_stdout(const char* text, std::uint16_t length) {

@@ -18,7 +18,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs(": no console to draw on\n", stderr);
         return 0;
     }
-    for (int i = 1; i < argc; ++i) take_argument(narrow(argv[i]), true);
+    // The texts are UTF-8 here, as on a terminal.
+    for (int i = 1; i < argc; ++i) take_argument(narrow(argv[i]), false);
     program_main();
     plat_exit(0);
 }

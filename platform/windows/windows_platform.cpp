@@ -8,9 +8,9 @@
 #include <string>
 
 #include "../common/answer_line.h"
-#include "../common/cp437.h"
 #include "../common/canvas.h"
-#include "../common/file_text.h"
+#include "../common/code_pages.h"
+#include "../common/unicode_file.h"
 #include "../platform.h"
 #include "console_session.h"
 #include "windows_text.h"
@@ -76,8 +76,7 @@ void plat_write_stdout(const char* text, std::uint16_t length) { session_write_s
 // in (for /f) and a batch file too.
 void plat_write_answer(const char* variable, const char* text) {
     std::string line = variable == nullptr ? std::string(text) + "\r\n" : cmd_assignment(variable, text);
-    std::wstring wide;
-    for (unsigned char c : line) wide += static_cast<wchar_t>(c < 0x80 ? c : cp437_to_unicode[c]);
+    std::wstring wide = widen(line.c_str());
     UINT code_page = GetConsoleOutputCP();
     if (code_page == 0) code_page = GetOEMCP();
     const char* stand_in = code_page == CP_UTF8 ? nullptr : "?";
@@ -97,13 +96,15 @@ void plat_free(void* block) { std::free(block); }
 
 namespace {
 
-struct OpenFile {
+struct FileSlot {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    FileText text;
-    bool may_wait = false;   // a pipe: its writer may still be at work
+    bool loaded = false;    // text holds the file (read whole at the first read)
+    bool streams = false;   // standard input read as it comes (a gauge's lines)
+    bool may_wait = false;  // a pipe: its writer may still be at work
+    UnicodeFile text;
 };
 constexpr int OPEN_FILES = 8;
-OpenFile files[OPEN_FILES];
+FileSlot files[OPEN_FILES];
 
 std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     DWORD n = 0;
@@ -113,18 +114,18 @@ std::int16_t read_raw(std::int16_t handle, void* to, std::uint16_t bytes) {
     return static_cast<std::int16_t>(n);
 }
 
-// A UTF-8 byte order mark (as Notepad may write) is no text.
-void skip_byte_order_mark(HANDLE h) {
-    char start[3];
-    DWORD n = 0;
-    if (ReadFile(h, start, 3, &n, nullptr) && n == 3 && start[0] == '\xEF' && start[1] == '\xBB' &&
-        start[2] == '\xBF')
-        return;
-    SetFilePointer(h, 0, nullptr, FILE_BEGIN);
+// The code page of files that are not UTF-8 and name none: KORVEN_CODEPAGE's,
+// else the console's input code page (the one cmd reads batch files in,
+// as chcp sets it), else the system's OEM code page.
+int fallback_codepage() {
+    const char* named = plat_getenv("KORVEN_CODEPAGE");
+    if (named != nullptr) return std::atoi(named);
+    int console = static_cast<int>(GetConsoleCP());
+    return codepage_known(console) ? console : static_cast<int>(GetOEMCP());
 }
 
 // The file in the first free slot; -1, and closed, when none is free.
-std::int16_t take_slot(HANDLE h) {
+std::int16_t take_slot(HANDLE h, bool streams) {
     int slot = 0;
     while (slot < OPEN_FILES && files[slot].handle != INVALID_HANDLE_VALUE) ++slot;
     if (slot == OPEN_FILES) {
@@ -132,7 +133,9 @@ std::int16_t take_slot(HANDLE h) {
         return -1;
     }
     files[slot].handle = h;
-    files[slot].text = FileText();
+    files[slot].loaded = false;
+    files[slot].text = UnicodeFile();
+    files[slot].streams = streams;
     files[slot].may_wait = GetFileType(h) == FILE_TYPE_PIPE;
     return static_cast<std::int16_t>(slot);
 }
@@ -156,12 +159,11 @@ std::int16_t plat_file_open(const char* path) {
         CloseHandle(h);
         return -1;
     }
-    skip_byte_order_mark(h);
-    return take_slot(h);
+    return take_slot(h, false);
 }
 // Standard input as a pipe (`type menu.txt | korven -`) or a redirected
 // file; keys come from CONIN$ all the same.
-std::int16_t plat_file_stdin(bool) {
+std::int16_t plat_file_stdin(bool stream) {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     if (in == INVALID_HANDLE_VALUE || in == nullptr) return -1;
     DWORD type = GetFileType(in);
@@ -170,22 +172,30 @@ std::int16_t plat_file_stdin(bool) {
     if (!DuplicateHandle(GetCurrentProcess(), in, GetCurrentProcess(), &h, 0, FALSE,
                          DUPLICATE_SAME_ACCESS))
         return -1;
-    if (type == FILE_TYPE_DISK) skip_byte_order_mark(h);
-    return take_slot(h);
+    return take_slot(h, stream);
 }
-// A file's text reaches the program in code page 437: UTF-8 converted,
-// other bytes (a file written on DOS) as they are.
+// A file's text reaches the program in UTF-8 (unicode_file.h); a stream
+// from standard input comes as it comes.
 std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) {
-    if (files[handle].may_wait) session_present();
-    return file_text_read(files[handle].text, read_raw, handle, to, bytes);
+    FileSlot& f = files[handle];
+    if (f.may_wait) session_present();
+    if (f.streams) return read_raw(handle, to, bytes);
+    if (!f.loaded) {
+        unicode_file_load(f.text, read_raw, handle, fallback_codepage());
+        f.loaded = true;
+    }
+    return unicode_file_read(f.text, to, bytes);
+}
+std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
+    FileSlot& f = files[handle];
+    return f.loaded ? unicode_file_codepage(f.text, codepage) : CODEPAGE_PASSED_OVER;
 }
 void plat_file_close(std::int16_t handle) {
     CloseHandle(files[handle].handle);
     files[handle].handle = INVALID_HANDLE_VALUE;
-    files[handle].text = FileText();
+    files[handle].loaded = false;
+    files[handle].text = UnicodeFile();
 }
-// The file's text reaches the program in code page 437 whatever it names.
-std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }
 char plat_path_list_separator() { return ';'; }
 // Windows names fold case, as DOS names do: messages name them in capitals.
 bool plat_names_fold_case() { return true; }

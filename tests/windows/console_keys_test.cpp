@@ -8,7 +8,7 @@ constexpr std::uint32_t CTRL = KEYSTATE_LEFT_CTRL, ALT = KEYSTATE_LEFT_ALT, SHIF
 constexpr std::uint32_t ALT_GR = KEYSTATE_RIGHT_ALT | KEYSTATE_LEFT_CTRL;
 
 struct KeyCase {
-    ConsoleKey key;      // virtual key, scan code, UTF-16 unit, key state
+    ConsoleKey key;      // virtual key, scan code, character, key state
     std::uint16_t bios;  // scan code * 256 + character; 0: no PC key
 };
 
@@ -36,15 +36,37 @@ const KeyCase key_cases[] = {
     {{0x10, 0x2A, 0, SHIFT}, 0},          // Shift alone
     {{0x14, 0x3A, 0, 0}, 0},              // Caps Lock
     {{0, 0, 0x263A, 0}, 0},               // the picture of code 1 is no Ctrl-A
-    {{0, 0, 0x4E2D, 0}, 0},               // a letter code page 437 lacks
-    {{0, 0, 0xD83D, 0}, 0},               // half of a surrogate pair
+    {{0, 0, 0x4E2D, 0}, 0x00FF},          // letters code page 437 lacks: the stand-in
+    {{0, 0, 0x0416, 0}, 0x00FF},          {{0x44, 0x20, 0x0432, 0}, 0x20FF},
+    {{0, 0, 0x1F600, 0}, 0x00FF},         // an emoji, its surrogate pair joined
+    {{0, 0, 0x0085, 0}, 0},               // a C1 control
 };
 
 TEST(ConsoleKeys, EventsGiveTheBiosKeys) {
     for (const KeyCase& c : key_cases) {
         EXPECT_EQ(bios_key_of(c.key), c.bios)
-            << std::hex << "virtual key " << c.key.virtual_key << ", unit " << c.key.unit << ", state "
+            << std::hex << "virtual key " << c.key.virtual_key << ", character " << c.key.ch << ", state "
             << c.key.state;
+    }
+}
+
+// A character beyond UTF-16's single units comes as two key events.
+TEST(ConsoleKeys, SurrogatePairsJoin) {
+    struct Units {
+        std::uint16_t units[3];
+        std::uint32_t chars[3];
+    };
+    const Units cases[] = {
+        {{0xD83D, 0xDE00, 'a'}, {0, 0x1F600, 'a'}},  // 😀, then a letter
+        {{0xD840, 0xDC0B, 0}, {0, 0x2000B, 0}},       // a CJK ideograph of plane 2
+        {{0xDE00, 'a', 0}, {0, 'a', 0}},              // a second half alone is no character
+        {{0xD83D, 'a', 0xDE00}, {0, 'a', 0}},         // nor a first half followed by another key
+        {{0x0416, 0x00E9, 0}, {0x0416, 0x00E9, 0}},   // single units stay as they are
+    };
+    for (const Units& c : cases) {
+        std::uint16_t high = 0;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(console_char(high, c.units[i]), c.chars[i]) << std::hex << "unit " << c.units[i];
     }
 }
 

@@ -7,7 +7,7 @@ dist=$WORK/dist
 mkdir "$dist"
 (cd "$dist" && cmake -E tar xf "$WINDOWS_ZIP") || fail "the zip does not unpack"
 
-for f in korven.exe zt.exe README.TXT korven.txt zt.txt LICENSE.txt main.mnu tools.mnu letters.mnu \
+for f in korven.exe zt.exe README.TXT korven.txt zt.txt LICENSE.txt UTF8PROC.txt main.mnu tools.mnu letters.mnu \
     startup.mnu main.bat ASK.BAT save.cmd; do
     [ -s "$dist/$f" ] || fail "the zip has no $f"
 done
