@@ -94,8 +94,12 @@ void check_key(const KeyRecord& k) {
     } else if (k.unit < 0x80 && !(alt && !ctrl)) {
         expect(character == k.unit, "an ASCII character changed", std::to_string(bios));
     } else if (k.unit >= 0x80) {
-        expect(character >= 0x80 && unicode_to_cp437(k.unit) == character,
-               "a character that is not the typed one in code page 437", std::to_string(bios));
+        // Its code page 437 character, or the stand-in where 437 has none
+        // (the key carries the character itself beside it).
+        int in_437 = unicode_to_cp437(k.unit);
+        expect(character >= 0x80 && (in_437 >= 0 ? character == in_437 : character == KEY_STAND_IN),
+               "a character that is not the typed one in code page 437, nor the stand-in",
+               std::to_string(bios));
     }
 }
 
