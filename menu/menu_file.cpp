@@ -152,13 +152,13 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     return true;
 }
 
-// The second field of a default or timeout line, without leading blanks
-// (as window fields): its leading digits' value, as a window field's, or
+// Field index of a default or timeout line, without leading blanks (as
+// window fields): its leading digits' value, as a window field's, or
 // minus its character when it is one character that is no digit; 0 for a
-// field longer than max characters or empty.
-std::int16_t short_field(const char* line, std::int16_t max) {
+// field longer than max characters, empty or missing.
+std::int16_t short_field(const char* line, std::int16_t index, std::int16_t max) {
     char field[LINE_BYTES];
-    if (!line_field(line, 1, field)) return 0;
+    if (!line_field(line, index, field)) return 0;
     const char* f = field;
     while (*f == ' ') ++f;
     if (*f == '\0' || str_len(f) > max) return 0;
@@ -188,8 +188,9 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     r->option = 0;
     r->field[0] = '\0';
     r->widest = 0;
-    r->default_item = 0;
+    for (std::int16_t& d : r->defaults) d = 0;
     r->timeout = 0;
+    r->variable[0] = '\0';
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
@@ -203,9 +204,14 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
             } else if (begins_with(line, "OPTION") && counter <= MAX_OPTION_LINES) {
                 if (read_option_line(line, counter, r)) ++counter;
             } else if (begins_with(line, "DEFAULT")) {
-                r->default_item = short_field(line, DEFAULT_DIGITS);
+                for (std::int16_t i = 0; i < DEFAULT_FIELDS; ++i)
+                    r->defaults[i] = short_field(line, static_cast<std::int16_t>(i + 1), DEFAULT_DIGITS);
             } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, TIMEOUT_DIGITS);
+                r->timeout = short_field(line, 1, TIMEOUT_DIGITS);
+            } else if (begins_with(line, "VARIABLE")) {
+                char name[LINE_BYTES];
+                if (!line_field(line, 1, name)) name[0] = '\0';
+                str_copy(r->variable, name, VARIABLE_KEPT);
             }
         }
         if (begins_with(line, markers->start)) {

@@ -18,6 +18,11 @@ constexpr std::int16_t OPTION_TEXT_MAX = 25;
 // timeout line (seconds, up to 9999).
 constexpr std::int16_t DEFAULT_DIGITS = 2;
 constexpr std::int16_t TIMEOUT_DIGITS = 4;
+// A default line's fields that are kept: one an option.
+constexpr std::int16_t DEFAULT_FIELDS = 26;
+// A variable line's name is kept to one character past the longest a
+// list takes, so that a longer one is seen.
+constexpr std::int16_t VARIABLE_KEPT = 33;
 
 struct MenuMarkers {
     char start[MENU_NAME_BYTES + 2];   // ":" + name
@@ -33,9 +38,12 @@ struct MenuRead {
     char field[LINE_BYTES];         // the rejected window field, as written
     std::int16_t widest;            // the widest label stored in cells, prefix included
     // The last default and timeout lines' fields: a number, minus a
-    // single character that is no digit, or 0 (too long, or empty).
-    std::int16_t default_item;
+    // single character that is no digit, or 0 (too long, empty, or no
+    // such field). A menu's default is the first; a list marks them all.
+    std::int16_t defaults[DEFAULT_FIELDS];
     std::int16_t timeout;
+    // The last variable line's name, as written (empty without one).
+    char variable[VARIABLE_KEPT + 1];
 };
 
 // ":MENU" and ":END_MENU" without a name (null); else ":" + NAME and
@@ -44,6 +52,6 @@ struct MenuRead {
 void form_markers(MenuMarkers* markers, const char* name);
 
 // Reads the open file to its end or to the first error. Inside a block,
-// the fields of "default,N" and "timeout,SECONDS" lines are kept too,
-// for the driver to make sense of.
+// the fields of "default,N[,N...]", "timeout,SECONDS" and
+// "variable,NAME" lines are kept too, for the driver to make sense of.
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);
