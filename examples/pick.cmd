@@ -16,10 +16,9 @@ goto :eof
 :size
 call "%TEMP%\picks.cmd"
 del "%TEMP%\picks.cmd"
+rem A radio list ends with its option; Esc with 0. (In a .cmd file set
+rem clears ERRORLEVEL, so one line tests it.)
 korven "%menus%" size
-if errorlevel 1 set size=small
-if errorlevel 2 set size=medium
-if errorlevel 3 set size=large
-if not errorlevel 1 goto :eof
+if errorlevel 3 (set size=large) else if errorlevel 2 (set size=medium) else if errorlevel 1 (set size=small) else goto :eof
 for %%p in (%PICKS%) do echo package %%p
 echo Installing packages %PICKS%, %size%
