@@ -27,16 +27,6 @@ void toggle_mark(std::int16_t n, std::int16_t i) {
     mark_of(i) = is_marked(i) ? ' ' : mark;
 }
 
-bool is_variable_name(const char* name) {
-    std::int16_t n = 0;
-    for (; name[n] != '\0'; ++n) {
-        char c = up_char(name[n]);
-        bool letter = (c >= 'A' && c <= 'Z') || c == '_';
-        if (!(letter || (n > 0 && is_digit(c))) || n == VARIABLE_MAX) return false;
-    }
-    return n > 0;
-}
-
 void end_list(std::int16_t n, const char* variable) {
     // Up to 26 numbers of two digits, each with a blank after it; the
     // last blank becomes the end of the text.

@@ -11,8 +11,6 @@ constexpr std::int16_t LIST_CHECK = 1;
 constexpr std::int16_t LIST_RADIO = 2;
 // The mark and the blank after it, put in front of each aligned label.
 constexpr std::int16_t MARK_CELLS = 4;
-// The longest variable name a list writes a setting line for.
-constexpr std::int16_t VARIABLE_MAX = 32;
 
 // The unmarked column of the list's kind: "[ ] " or "( ) ".
 const char* mark_column();
@@ -20,8 +18,6 @@ bool is_marked(std::int16_t i);
 // Space, a hotkey or a click on option index i of n: a checklist turns
 // its mark over, a radio list moves its one mark there.
 void toggle_mark(std::int16_t n, std::int16_t i);
-// Letters, digits and '_', at most VARIABLE_MAX, not starting with a digit.
-bool is_variable_name(const char* name);
 // Enter: a checklist writes the marked options' numbers, one a line, or
 // one line setting variable (when not null) to them separated by blanks,
 // and ends with their count; a radio list ends with the marked option's

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "../screen/text.h"
+
 // A line is cut after this many glyphs; the rest is read as a line of its
 // own. Its bytes, with room for glyphs of several, and the NUL.
 constexpr std::int16_t LINE_MAX = 79;
@@ -22,7 +24,7 @@ constexpr std::int16_t TIMEOUT_DIGITS = 4;
 constexpr std::int16_t DEFAULT_FIELDS = 26;
 // A variable line's name is kept to one character past the longest a
 // list takes, so that a longer one is seen.
-constexpr std::int16_t VARIABLE_KEPT = 33;
+constexpr std::int16_t VARIABLE_KEPT = VARIABLE_MAX + 1;
 
 struct MenuMarkers {
     char start[MENU_NAME_BYTES + 2];   // ":" + name

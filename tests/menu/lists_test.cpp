@@ -37,7 +37,8 @@ TEST_F(ListTest, MarksShowBeforeTheLabels) {
 
 // Exit codes and standard output: a checklist's numbers one a line (or
 // a SET line for a variable, as on DOS), a radio list's only as a
-// variable's setting; Esc ends every list with 0 and writes nothing.
+// variable's setting; Esc ends every list with 0 and writes nothing; the
+// end of a countdown is Enter.
 TEST_F(ListTest, AnswersAndExitCodes) {
     const std::string checks = CHECKS + "variable,PICKS\n";
     const std::string radio = RADIO + "variable,pick_1\n";
@@ -72,6 +73,9 @@ TEST_F(ListTest, AnswersAndExitCodes) {
         {RADIO, {KEY_DOWN, ' ', KEY_ESC}, 0, ""},
         {radio, {KEY_END, ' ', KEY_ENTER}, 3, "SET pick_1=3\r\n"},
         {radio, {KEY_ESC}, 0, ""},
+        // The end of a countdown ends a list as Enter does.
+        {CHECKS + "default,2,3\ntimeout,1\n", {sim_quiet_ms(1000)}, 2, "2\r\n3\r\n"},
+        {RADIO + "default,3\ntimeout,1\n", {sim_quiet_ms(1000)}, 3, ""},
         // The last of m and r counts.
         {RADIO + "window,m\n", {' ', KEY_DOWN, ' ', KEY_ENTER}, 2, "1\r\n2\r\n"},
         {CHECKS + "window,r\n", {KEY_DOWN, ' ', KEY_ENTER}, 2, ""},
