@@ -16,6 +16,8 @@ inline std::uint16_t dos_set_line(const char* name, const char* text, char* to) 
     for (; *name != '\0'; ++name) to[n++] = *name;
     to[n++] = '=';
     for (; *text != '\0'; ++text) {
+        // A line end would end the SET line, and what follows would run.
+        if (*text == '\r' || *text == '\n') continue;
         if (*text == '%') to[n++] = '%';
         to[n++] = *text;
     }

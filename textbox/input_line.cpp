@@ -198,12 +198,17 @@ std::int16_t run_input(const BoxRect& b) {
     edit.len = edit.caret = edit.view = 0;
     edit.text[0] = '\0';
     if (input_line.start != nullptr) {
-        // The glyphs of the starting text the line can take.
+        // The glyphs of the starting text the line can take; control
+        // characters, which no key types, are left out, and so is what
+        // an answer line can't carry.
         for (const char* s = input_line.start; *s != '\0' && glyphs_in_text() < input_line.most;) {
             std::uint8_t cells;
             std::uint16_t n = plat_glyph(s, &cells);
             if (edit.len + n > INPUT_BYTES) break;
-            for (std::uint16_t i = 0; i < n; ++i) edit.text[edit.len++] = s[i];
+            std::uint8_t first = static_cast<std::uint8_t>(*s);
+            bool takes = first >= ' ' && first != 127 &&
+                         (input_line.variable == nullptr || plat_answer_holds(s, n));
+            for (std::uint16_t i = 0; i < n && takes; ++i) edit.text[edit.len++] = s[i];
             edit.text[edit.len] = '\0';
             s += n;
         }

@@ -14,5 +14,6 @@ std::string sh_assignment(const std::string& name, const std::string& text);
 // cmd's parser acts on (^ & | < > ( ) ") gets a caret before it, so that
 // it is taken as it is and no quote opens, and % is doubled, as a batch
 // file writes it. ! stays: cmd expands it only where delayed expansion is
-// on, which it is not by default.
+// on, which it is not by default. CR and LF, which no set line can hold,
+// are left out.
 std::string cmd_assignment(const std::string& name, const std::string& text);

@@ -8,7 +8,8 @@ out=$2
 here=$src/tests/fuzz
 rm -rf "$out"
 mkdir -p "$out/korven_fuzz" "$out/zt_fuzz" "$out/key_decoder_fuzz" "$out/cp437_fuzz" \
-    "$out/term_view_fuzz" "$out/text_fuzz" "$out/console_input_fuzz"
+    "$out/term_view_fuzz" "$out/text_fuzz" "$out/console_input_fuzz" \
+    "$out/answer_fuzz"
 
 seed() {  # seed FUZZER: standard input becomes one seed file
     cat > "$(mktemp "$out/$1/seed-XXXXXX")"
@@ -106,3 +107,8 @@ size() {  # size COLUMNS ROWS: a buffer size record
   key 65 30 97 2; key 130 0 233 0; } | seed console_input_fuzz    # a, Up, Esc, Shift-Tab, F1, Alt-a, é
 { size 10 3; mouse 20 5 1 0; mouse 20 5 0 0; mouse 20 5 1 2; mouse 0 0 0 4; } | seed console_input_fuzz
 { other 16; other 8; key 13 28 13 0; mouse 79 24 1 0; other 4; } | seed console_input_fuzz
+
+# Answers with every character the shells act on.
+printf '%s' "Ada Lovelace" | seed answer_fuzz
+printf '%s' "a'b\"c\$(x)\`y\` & | < > ^ % ! ( ) ;" | seed answer_fuzz
+printf 'two\r\nlines%%%%' | seed answer_fuzz

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../textbox/box.h"
+#include "../../textbox/input_line.h"
 #include "sim_input.h"
 
 namespace {
@@ -42,12 +43,25 @@ int most_answer() {
     return key_list[0] == '~' ? keys - 1 : keys;
 }
 
+// After beeps, standard output holds an input line's answer: one line,
+// the text or a SET line, and only when Enter ended the line (code 1).
+void expect_answer_only(const SimResult& r) {
+    std::size_t text = sim.out.find_first_not_of('\a');
+    if (text == std::string::npos) return;
+    expect(input_line.most > 0 && r.code == 1, "output other than beeps", sim.out);
+    std::string answer = sim.out.substr(text);
+    expect(answer.size() >= 2 && answer.find("\r\n") == answer.size() - 2,
+           "an answer that is not one line", answer);
+    if (input_line.variable != nullptr)
+        expect(answer.rfind("SET " + std::string(input_line.variable) + "=", 0) == 0,
+               "an answer line that sets no variable", answer);
+}
+
 void expect_clean_exit(const SimResult& r) {
-    int most = box_options.query ? most_answer() : 0;
+    int most = box_options.query ? most_answer() : input_line.most > 0 ? 1 : 0;
     expect(r.code >= 0 && r.code <= most, "an exit code no key has", std::to_string(r.code));
     expect(sim.live_blocks.empty(), "a window left open at exit");
-    expect(sim.out.find_first_not_of('\a') == std::string::npos, "output other than beeps",
-           sim.out);
+    expect_answer_only(r);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
     expect(!sim.mouse_on, "the mouse left on at exit");
 }

@@ -93,6 +93,10 @@ TEST_F(InputLineTest, LimitsMaskAndStartingText) {
     SetUp();
     r = type({"Name?", "/i2", "/vAda"}, "", {KEY_ENTER});
     EXPECT_EQ(sim.out, "Ad\r\n");
+    // What no key types, or a SET line can't carry, stays out.
+    SetUp();
+    r = type({"Name?", "/i", "/nX", "/vA\nd<a"}, "", {KEY_ENTER});
+    EXPECT_EQ(sim.out, "SET X=Ada\r\n");
 }
 
 // A text longer than the field scrolls: the caret stays in view.

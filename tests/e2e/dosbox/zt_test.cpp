@@ -174,3 +174,23 @@ TEST(DosZt, AGaugeFollowsARedirectedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The input line in DOSBox: the SET line through CALL, and Esc. (DOSBox's
+// shell reads a batch line's %% as nothing, where DOS reads %: FreeDOS's
+// test has the % sign.)
+TEST(DosZt, AnInputLineSetsAVariableForTheBatchFile) {
+    DosRun run;
+    run.batch = {keys_line({"A", "d", "a", "&", "!", "Enter"}), "ZT \"Your name?\" /i /nNAME > ANSWER.BAT",
+                 "ERRLVL > RC1.TXT", "CALL ANSWER.BAT", "SET > ENV.TXT",
+                 keys_line({"x", "Esc"}), "ZT \"Your name?\" /i > NAME.TXT", "ERRLVL > RC2.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC1.TXT"), 1);
+    EXPECT_NE(r.file("ENV.TXT").find("NAME=Ada&!\r\n"), std::string::npos) << r.file("ENV.TXT");
+    EXPECT_EQ(r.exit_code("RC2.TXT"), 0);
+    EXPECT_EQ(r.file("NAME.TXT"), "");
+}
+
+}  // namespace

@@ -50,6 +50,7 @@ std::string qemu_key(const std::string& key) {
         {"Enter", "ret"}, {"Esc", "esc"},     {"Up", "up"},     {"Down", "down"},
         {"Left", "left"}, {"Right", "right"}, {"Home", "home"}, {"End", "end"},
         {"F1", "f1"},     {" ", "spc"},
+        {"%", "shift-5"}, {"&", "shift-7"}, {"!", "shift-1"}, {"<", "shift-comma"},
     };
     auto it = named.find(key);
     if (it != named.end()) return it->second;

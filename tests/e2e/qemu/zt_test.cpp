@@ -98,3 +98,27 @@ TEST(FreeDosZt, AGaugeThroughAPipe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The input line on the real kernel: a batch file CALLs the SET line zt
+// wrote and has the name, % and all; < can't be typed into it (a DOS
+// batch line can't hold it). The plain form writes the text itself.
+TEST(FreeDosZt, AnInputLineSetsAVariableForTheBatchFile) {
+    FreeDosRun run;
+    run.batch = {"ZT \"Your name?\" /i /nNAME > ANSWER.BAT", "CALL ANSWER.BAT", "SET > ENV.TXT",
+                 "ZT \"Your name?\" /i > NAME.TXT"};
+    add_exit_code_lines(&run.batch, "RC.TXT", "R");
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.wait_for("Your name?").valid());
+    dos.type({"A", "d", "a", "%", "&", "<", "!", "Enter"});
+    auto again = [](const DosScreen& s) { return s.shows("Your name?") && !s.shows("Ada"); };
+    ASSERT_TRUE(dos.wait_until(again, "the second question").valid());
+    dos.type({"B", "o", "b", "Enter"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_NE(dos.file("ENV.TXT").find("NAME=Ada%&!\r\n"), std::string::npos) << dos.file("ENV.TXT");
+    EXPECT_EQ(dos.file("NAME.TXT"), "Bob\r\n");
+    EXPECT_EQ(dos.exit_code("RC.TXT"), 1);
+}
+
+}  // namespace

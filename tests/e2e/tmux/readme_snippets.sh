@@ -44,3 +44,19 @@ start_pane 80 25 "PATH='$bin':\$PATH sh -e gauge.sh"
 expect_eq "the gauge script's status" "$(status)" 0
 screen | grep -qF "100%" || fail "the gauge snippet did not reach 100"
 screen | grep -qF "Step 100" || fail "the gauge snippet's text was not replaced"
+
+# The input line snippet, as pasted: Ada typed, then Enter or Esc.
+snippet name.sh > "$WORK/name.sh"
+[ -s "$WORK/name.sh" ] || fail "README.md lost the name.sh snippet"
+for key in Enter Escape; do
+    start_pane 80 25 "PATH='$bin':\$PATH sh -e name.sh > out"
+    wait_for "Your name?"
+    keys -l Ada
+    keys "$key"
+    status > /dev/null
+    case $key in
+    Enter) want="Hello, Ada" ;;
+    *) want="no name given" ;;
+    esac
+    expect_eq "the name script after $key" "$(cat "$WORK/out")" "$want"
+done

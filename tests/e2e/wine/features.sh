@@ -55,3 +55,26 @@ wait_file rc.txt
 expect_eq "exit code of the gauge" "$(tr -d '\r\n' < "$WORK/rc.txt")" "rc=0"
 screen | grep -qF "100%" || fail "the gauge did not reach 100"
 screen | grep -qF "All copied" || fail "the gauge's text was not replaced"
+
+# zt's input line: the answer through cmd's for /f, and a set line that a
+# batch file CALLs, which sets exactly what was typed, cmd's own syntax
+# and all, and runs none of it.
+batch ask.bat "@for /f \"delims=\" %%a in ('zt.exe \"Your name?\" /i') do @set NAME=%%a" \
+    "@echo %NAME%> name.txt"
+rm -f "$WORK/name.txt"
+start_batch ask.bat
+wait_for "Your name?"
+keys -l "Ada"
+keys Enter
+wait_file name.txt
+expect_eq "the name through for /f" "$(tr -d '\r\n' < "$WORK/name.txt")" "Ada"
+
+typed='a&b|c<d>e^f%g!h"i(j)k'
+batch ask2.bat "@zt.exe \"Your name?\" /i /nNAME > answer.cmd" "@call answer.cmd" "@set NAME> got.txt"
+rm -f "$WORK/got.txt"
+start_batch ask2.bat
+wait_for "Your name?"
+keys -l "$typed"
+keys Enter
+wait_file got.txt
+expect_eq "the variable the set line set" "$(tr -d '\r\n' < "$WORK/got.txt")" "NAME=$typed"

@@ -8,7 +8,8 @@ snippet OFFICE.BAT | sed 's/$/\r/' > "$WORK/OFFICE.BAT"
 snippet office.cmd | sed 's/$/\r/' > "$WORK/office.cmd"
 snippet save.cmd | sed 's/$/\r/' > "$WORK/save.cmd"
 snippet inline.cmd | sed 's/$/\r/' > "$WORK/inline.cmd"
-for f in office.mnu OFFICE.BAT office.cmd save.cmd inline.cmd; do
+snippet name.cmd | sed 's/$/\r/' > "$WORK/name.cmd"
+for f in office.mnu OFFICE.BAT office.cmd save.cmd inline.cmd name.cmd; do
     [ -s "$WORK/$f" ] || fail "README.md lost the snippet $f"
 done
 
@@ -30,4 +31,5 @@ save.cmd|Save the changes?|y|saving
 save.cmd|Save the changes?|N|not saved
 save.cmd|Save the changes?|Escape|cancelled
 inline.cmd|Bravo|b|chose 2
+name.cmd|Your name?|A d a Enter|Hello, Ada
 CASES
