@@ -239,10 +239,7 @@ TEST(DosKorven, DashReadsTheMenuFromStandardInput) {
 // a batch file that CALL runs.
 TEST(DosKorven, ListsAnswerThroughOutputExitCodeAndCall) {
     DosRun run;
-    run.files["CHECKS.MNU"] = ":menu\r\nwindow,m\r\noption,Alpha\r\noption,Bravo\r\noption,Charlie\r\n";
-    run.files["RADIO.MNU"] = ":menu\r\nwindow,r\r\noption,Alpha\r\noption,Bravo\r\noption,Charlie\r\n";
-    run.files["PICK.BAT"] = example_file("PICK.BAT");
-    run.files["PICK.MNU"] = example_file("pick.mnu");
+    add_list_files(&run.files);
     run.batch = {keys_line({" ", "Down", "Down", " ", "S", "Enter", "c", "Up", "Enter", "d", "Enter",
                             "l", "Enter"}),
                  "KORVEN CHECKS > OUT.TXT", "ERRLVL > RC1.TXT", "VDUMP S > SNAP.BIN", "KORVEN RADIO",

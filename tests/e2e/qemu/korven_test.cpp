@@ -185,10 +185,7 @@ TEST(FreeDosKorven, DashReadsTheMenuFromStandardInput) {
 // batch file that CALL runs.
 TEST(FreeDosKorven, ListsAnswerThroughOutputExitCodeAndCall) {
     FreeDosRun run;
-    run.files["CHECKS.MNU"] = ":menu\r\nwindow,m\r\noption,Alpha\r\noption,Bravo\r\noption,Charlie\r\n";
-    run.files["RADIO.MNU"] = ":menu\r\nwindow,r\r\noption,Alpha\r\noption,Bravo\r\noption,Charlie\r\n";
-    run.files["PICK.BAT"] = example_file("PICK.BAT");
-    run.files["PICK.MNU"] = example_file("pick.mnu");
+    add_list_files(&run.files);
     run.batch = {"KORVEN CHECKS > OUT.TXT"};
     add_exit_code_lines(&run.batch, "RC1.TXT", "A");
     run.batch.push_back("KORVEN RADIO");
