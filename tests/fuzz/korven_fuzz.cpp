@@ -70,13 +70,14 @@ bool rising_numbers(const std::string& text, const std::string& sep, const std::
 // from a radio list, its one number.
 bool list_answer(const std::string& out, int code) {
     int count = 0;
-    if (out.compare(0, 4, "SET ") != 0) return rising_numbers(out, "\r\n", "", &count) && count == code;
+    if (out.compare(0, 4, "SET ") != 0)
+        return rising_numbers(out, "\r\n", "", &count) && count == code;
     std::size_t eq = out.find('=');
     if (eq == std::string::npos || eq == 4) return false;
     for (std::size_t i = 4; i < eq; ++i) {
         char c = out[i];
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (i > 4 && c >= '0' && c <= '9');
-        if (!ok) return false;
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && !(i > 4 && c >= '0' && c <= '9')) return false;
     }
     std::string numbers = out.substr(eq + 1);
     if (!rising_numbers(numbers, " ", "\r\n", &count)) return false;

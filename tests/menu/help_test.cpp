@@ -103,7 +103,8 @@ TEST_F(HelpTest, EachItemOpensItsWindow) {
 TEST_F(HelpTest, EveryLineKindIsNamed) {
     ASSERT_TRUE(run({}, {'k'}).out_of_keys);
     const std::string usage = program_usage_text;
-    const char* kinds[] = {":menu", "window", "title", "option", "default", "timeout", "variable", ":end_menu"};
+    const char* kinds[] = {":menu",   "window",  "title",    "option",
+                           "default", "timeout", "variable", ":end_menu"};
     int row = 13;
     for (const char* kind : kinds) {
         std::string line = sim_text(row++, 17, 63);

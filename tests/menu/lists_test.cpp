@@ -117,7 +117,8 @@ TEST_F(ListTest, AClickMarks) {
 // menu passes the variable line over, as it always has, and keeps the
 // first field of a default line with more.
 TEST_F(ListTest, VariableNamesAndPlainMenus) {
-    for (const char* name : {"9LIVES", "A-B", "A B", "A=B", "%PATH%", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"}) {
+    const char* bad[] = {"9LIVES", "A-B", "A B", "A=B", "%PATH%", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"};
+    for (const char* name : bad) {
         sim.files["t.mnu"] = CHECKS + "variable," + name + "\n";
         expect_error({"t"}, std::string("Invalid Parameter!  ") + name);
     }
