@@ -10,6 +10,7 @@
 #include "../screen/text.h"
 #include "help.h"
 #include "hotkeys.h"
+#include "marks.h"
 #include "menu_file.h"
 #include "menu_select.h"
 #include "window_settings.h"
@@ -129,6 +130,15 @@ std::int16_t open_menu_file() {
     return handle;
 }
 
+// A list's variable must be a name a script can set; a menu passes the
+// line over, as it always has.
+void check_variable(MenuRead* r) {
+    if (window_settings.list_kind == LIST_NONE || r->error != ReadError::read_ok) return;
+    if (r->variable[0] == '\0' || is_variable_name(r->variable)) return;
+    r->error = ReadError::bad_window_field;
+    str_copy(r->field, r->variable, VARIABLE_KEPT);
+}
+
 [[noreturn]] void report_read_error(const MenuRead& r) {
     char message[ERROR_TEXT_BYTES];
     char number[8];
@@ -147,12 +157,13 @@ std::int16_t open_menu_file() {
     report_error(message);
 }
 
-// The index of the option a default line names, by its number or by a
-// hotkey character as typed; menu_select takes any other for the first.
-std::int16_t default_option(std::int16_t n) {
-    std::int16_t d = menu_read.default_item;
+// The index of the option the default line's field names, by its number
+// or by a hotkey glyph as typed; menu_select takes any other for the
+// first.
+std::int16_t default_option(std::int16_t n, std::int16_t field) {
+    std::int16_t d = menu_read.defaults[field];
     if (d >= 0) return static_cast<std::int16_t>(d - 1);
-    return find_hotkey_item(menu_choices, n, menu_read.default_fold);
+    return find_hotkey_item(menu_choices, n, menu_read.default_folds[field]);
 }
 
 // Every program-wide record starts afresh, whatever an earlier run in the
@@ -171,9 +182,29 @@ void start_records() {
     form_markers(&markers, nullptr);
 }
 
+// A list marks the options its default line names (a radio list the
+// one under the bar), and ends on Enter with its answer, on Esc always
+// with 0, since it has no other way to be left unanswered.
+[[noreturn]] void run_list(std::int16_t n, std::int16_t top) {
+    const char* variable = menu_read.variable[0] != '\0' ? menu_read.variable : nullptr;
+    if (static_cast<std::uint16_t>(menu_start) >= static_cast<std::uint16_t>(n)) menu_start = 0;
+    if (window_settings.list_kind == LIST_RADIO) {
+        toggle_mark(n, menu_start);
+    } else {
+        for (std::int16_t field = 0; field < DEFAULT_FIELDS; ++field) {
+            std::int16_t i = default_option(n, field);
+            if (static_cast<std::uint16_t>(i) < static_cast<std::uint16_t>(n) && !is_marked(i))
+                toggle_mark(n, i);
+        }
+    }
+    if (menu_select(n, menu_choices, top, 40) == 0) exit_program(0);
+    end_list(n, variable);
+}
+
 // Shows the menu until it ends the program: an option's action, or Esc
 // when Esc may end it.
 void run_menu(std::int16_t n, std::int16_t top) {
+    if (window_settings.list_kind != LIST_NONE) run_list(n, top);
     for (;;) {
         std::int16_t result = menu_select(n, menu_choices, top, 40);
         if ((result == 0) == (window_settings.esc_exits == 1)) return;
@@ -223,12 +254,13 @@ void program_main() {
     std::int16_t n = menu_read.count;
     std::int16_t widest = auto_hotkey_pass(n, menu_read.widest);
     if (n == MAX_OPTIONS) window_settings.esc_exits = 1;
+    check_variable(&menu_read);
     if (menu_read.error != ReadError::read_ok) report_read_error(menu_read);
     if (n == 0) report_file_error("Menu Format Error in ");
 
     align_labels(n, widest);
     set_menu_attrs();
-    menu_start = default_option(n);
+    menu_start = default_option(n, 0);
     menu_timeout = menu_read.timeout > 0 ? menu_read.timeout : 0;
     run_menu(n, menu_top_row(n));
     exit_program(0);

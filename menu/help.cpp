@@ -34,8 +34,9 @@ constexpr HelpPage KEYWORDS_PAGE = {
     "   window - colors and other options           \n"
     "    title - string to appear at the top        \n"
     "   option - option string and hotkey position  \n"
-    "  default - option the bar starts on           \n"
+    "  default - the bar's option, or a list's marks\n"
     "  timeout - seconds until the bar is chosen    \n"
+    " variable - the variable a list's answer sets  \n"
     ":end_menu - marks end of definition            "};
 constexpr HelpPage WINDOW_PAGE = {
     12, 17, 62,

@@ -4,6 +4,7 @@
 #include "../screen/colors.h"
 #include "../screen/text.h"
 #include "driver.h"
+#include "marks.h"
 #include "menu_select.h"
 #include "window_settings.h"
 
@@ -68,18 +69,19 @@ std::int16_t field_number(const char* text) {
 }
 
 // Puts count blanks, or prefix, in front of label n. The label stays
-// within its LABEL_MAX cells: whole glyphs that a shift pushes past them
-// are cut.
-void shift_label(std::int16_t n, const char* prefix, std::int16_t count) {
+// within cells cells: whole glyphs that a shift pushes past them are cut.
+void shift_label(std::int16_t n, const char* prefix, std::int16_t count,
+                 std::int16_t cells = LABEL_MAX) {
     char* label = option_labels[n - 1];
     char moved[LABEL_BYTES];
     for (std::int16_t i = 0; i < count; ++i) moved[i] = prefix == nullptr ? ' ' : prefix[i];
     moved[count] = '\0';
-    str_append_cells(moved, label, LABEL_MAX, LABEL_BYTES);
+    str_append_cells(moved, label, cells, LABEL_BYTES);
     str_copy(label, moved, LABEL_BYTES - 1);
 }
 
 std::int16_t max_of(std::int16_t a, std::int16_t b) { return a > b ? a : b; }
+std::int16_t min_of(std::int16_t a, std::int16_t b) { return a < b ? a : b; }
 
 }  // namespace
 
@@ -186,6 +188,10 @@ void align_labels(std::int16_t n, std::int16_t widest) {
     std::int16_t longest = widest;
     std::int16_t room = cols == 1 ? LABEL_MAX
                         : s.shadow == 1 ? TWO_COLUMN_SHADOW_LABEL_MAX : TWO_COLUMN_LABEL_MAX;
+    // A list's marks come in front of the aligned labels and take from
+    // their room; in two columns a label too wide for the rest is cut.
+    std::int16_t marks = s.list_kind != LIST_NONE ? MARK_CELLS : 0;
+    room = static_cast<std::int16_t>(room - marks);
     std::int16_t pad = 0;
     for (std::int16_t i = 1; i <= n; ++i) {
         std::int16_t len = str_cells(option_labels[i - 1]);
@@ -203,7 +209,12 @@ void align_labels(std::int16_t n, std::int16_t widest) {
             if (pad > room - longest) pad = static_cast<std::int16_t>(max_of(0, room - longest));
         }
         shift_label(i, nullptr, pad);
-        menu_choices[i - 1].hotkey = static_cast<std::int16_t>(menu_choices[i - 1].hotkey + pad);
+        Choice& option = menu_choices[i - 1];
+        option.hotkey = static_cast<std::int16_t>(option.hotkey + pad);
+        if (marks == 0) continue;
+        shift_label(i, mark_column(), marks, static_cast<std::int16_t>(room + marks));
+        std::int16_t end = str_len(option_labels[i - 1]);
+        option.hotkey = static_cast<std::int16_t>(min_of(option.hotkey + marks, end));
     }
 }
 

@@ -151,14 +151,14 @@ bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     return true;
 }
 
-// The second field of a default or timeout line, blanks before and after
-// it passed over: its value when it is a whole number of at most max
-// digits; -1 when it is one glyph that is no digit, whose fold then goes
-// to *fold (unless null); 0 for anything else (a fraction, digits and
-// more, nothing).
-std::int16_t short_field(const char* line, std::int16_t max, std::uint32_t* fold) {
+// Field index of a default or timeout line, blanks before and after it
+// passed over: its value when it is a whole number of at most max digits;
+// -1 when it is one glyph that is no digit, whose fold then goes to *fold
+// (unless null); 0 for anything else (a fraction, digits and more,
+// nothing, no such field).
+std::int16_t short_field(const char* line, std::int16_t index, std::int16_t max, std::uint32_t* fold) {
     char field[LINE_BYTES];
-    if (!line_field(line, 1, field)) return 0;
+    if (!line_field(line, index, field)) return 0;
     std::int16_t number = whole_number(field, max);
     if (number >= 0) return number;
     const char* f = field;
@@ -205,9 +205,10 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     r->option = 0;
     r->field[0] = '\0';
     r->widest = 0;
-    r->default_item = 0;
+    for (std::int16_t& d : r->defaults) d = 0;
     r->timeout = 0;
     r->read_again = false;
+    r->variable[0] = '\0';
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
@@ -221,9 +222,15 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
             } else if (begins_with(line, "OPTION") && counter <= MAX_OPTIONS) {
                 if (read_option_line(line, counter, r)) ++counter;
             } else if (begins_with(line, "DEFAULT")) {
-                r->default_item = short_field(line, DEFAULT_DIGITS, &r->default_fold);
+                for (std::int16_t i = 0; i < DEFAULT_FIELDS; ++i)
+                    r->defaults[i] = short_field(line, static_cast<std::int16_t>(i + 1), DEFAULT_DIGITS,
+                                                 &r->default_folds[i]);
             } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, TIMEOUT_DIGITS, nullptr);
+                r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr);
+            } else if (begins_with(line, "VARIABLE")) {
+                char name[LINE_BYTES];
+                if (!line_field(line, 1, name)) name[0] = '\0';
+                str_copy(r->variable, name, VARIABLE_KEPT);
             } else if (begins_with(line, "CODEPAGE")) {
                 read_codepage_line(line, r);
                 if (r->read_again) return;

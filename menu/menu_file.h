@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "../screen/text.h"
+
 // A line is cut after this many glyphs; the rest is read as a line of its
 // own. Its bytes, with room for glyphs of several, and the NUL.
 constexpr std::int16_t LINE_MAX = 79;
@@ -17,6 +19,11 @@ constexpr std::int16_t OPTION_TEXT_MAX = 25;
 // timeout line (seconds, up to 9999).
 constexpr std::int16_t DEFAULT_DIGITS = 2;
 constexpr std::int16_t TIMEOUT_DIGITS = 4;
+// A default line's fields that are kept: one an option.
+constexpr std::int16_t DEFAULT_FIELDS = 26;
+// A variable line's name is kept to one character past the longest a
+// list takes, so that a longer one is seen.
+constexpr std::int16_t VARIABLE_KEPT = VARIABLE_MAX + 1;
 
 struct MenuMarkers {
     char start[MENU_NAME_BYTES + 2];   // ":" + name
@@ -33,12 +40,15 @@ struct MenuRead {
     std::int16_t option;            // the option whose text was too long
     char field[LINE_BYTES];         // the rejected window field, as written
     std::int16_t widest;            // the widest label stored in cells, prefix included
-    // The last default and timeout lines' fields: a number, -1 for a
+    // The last default line's fields (a menu's default is the first; a
+    // list marks them all) and the timeout line's: a number, -1 for a
     // single glyph that is no digit (its fold, platform.h, in
-    // default_fold), or 0 (too long, or empty).
-    std::int16_t default_item;
+    // default_folds), or 0 (too long, empty, or no such field).
+    std::int16_t defaults[DEFAULT_FIELDS];
+    std::uint32_t default_folds[DEFAULT_FIELDS];
     std::int16_t timeout;
-    std::uint32_t default_fold;
+    // The last variable line's name, as written (empty without one).
+    char variable[VARIABLE_KEPT + 1];
     // A codepage line changed the file's text (platform.h): the reading
     // stopped, to start again from the file's start on fresh records.
     bool read_again;
@@ -50,7 +60,7 @@ struct MenuRead {
 void form_markers(MenuMarkers* markers, const char* name);
 
 // Reads the open file to its end or to the first error. Inside a block,
-// the fields of "default,N" and "timeout,SECONDS" lines are kept too,
-// for the driver to make sense of, and a "codepage,NNN" line goes to
-// plat_file_codepage.
+// the fields of "default,N[,N...]", "timeout,SECONDS" and
+// "variable,NAME" lines are kept too, for the driver to make sense of,
+// and a "codepage,NNN" line goes to plat_file_codepage.
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* result);

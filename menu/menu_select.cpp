@@ -5,6 +5,7 @@
 #include "../screen/cursor_keys.h"
 #include "../screen/text.h"
 #include "../screen/window.h"
+#include "marks.h"
 #include "window_settings.h"
 
 char menu_title[MENU_TITLE_BYTES];
@@ -74,6 +75,12 @@ void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t to
     }
 }
 
+void draw_labels(const MenuLayout& m, const Choice* items) {
+    for (std::int16_t i = 0; i < m.n; ++i)
+        put_hotkey_text(m.row[i], static_cast<std::int16_t>(m.col[i] + 3), items[i].hotkey, hotkey_attr,
+                        items[i].label);
+}
+
 // The shadow first, then the box with its frame, title, item area,
 // divider and labels.
 void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window** box) {
@@ -105,9 +112,7 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
         scr_fill(m.first, mid, static_cast<std::int16_t>(m.first + m.half - 1), mid, SINGLE_VERTICAL,
                  box_attr);
     }
-    for (std::int16_t i = 0; i < m.n; ++i)
-        put_hotkey_text(m.row[i], static_cast<std::int16_t>(m.col[i] + 3), items[i].hotkey, hotkey_attr,
-                        items[i].label);
+    draw_labels(m, items);
 }
 
 // The bar keeps its window of the cells beneath; closing it brings the
@@ -182,6 +187,7 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
     Window* box = nullptr;
     draw_menu(m, items, &shadow, &box);
 
+    bool marking = window_settings.list_kind != LIST_NONE;
     std::int16_t current = static_cast<std::uint16_t>(menu_start) < n ? menu_start : 0;
     // The count's end chooses the option under the bar: the bar must show.
     Countdown countdown = {menu_timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
@@ -210,9 +216,10 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             }
         }
         if (key >= CLICKED) {
-            // The bar goes to the clicked item, which Enter then chooses.
+            // The bar goes to the clicked item, which Enter then chooses,
+            // or Space marks in a list.
             current = static_cast<std::int16_t>(key - CLICKED);
-            key = KEY_ENTER;
+            key = marking ? ' ' : KEY_ENTER;
         }
         win_close(bar);
 
@@ -224,8 +231,14 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
             chosen = current;
         } else if (key >= 32 && key <= 255) {
             key = static_cast<std::uint8_t>(up_char(static_cast<char>(key)));
-            chosen = find_hotkey_item(items, n, plat_key_fold());
+            chosen = marking && key == ' ' ? current : find_hotkey_item(items, n, plat_key_fold());
             if (chosen < 0) continue;
+            if (marking) {
+                current = chosen;
+                toggle_mark(n, chosen);
+                draw_labels(m, items);
+                continue;
+            }
         } else if (key != KEY_ESC) {
             current = move_bar(m, current, key);
             continue;
@@ -233,6 +246,7 @@ std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
         win_close(box);
         win_close(shadow);
         if (chosen < 0) return 0;
+        if (marking) return 1;
         if (items[chosen].action == nullptr) return key;
         items[chosen].action();
         return 0;

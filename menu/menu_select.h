@@ -26,11 +26,13 @@ extern std::int16_t menu_timeout;
 // The first item whose hotkey glyph has the fold (platform.h); -1 for none.
 std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t fold);
 
-// Shows items 0 to n - 1 (n from 1 to MAX_OPTIONS) with the frame's top
-// line on row top, centred on column centre. Enter chooses the item under
-// the bar, a typed hotkey the first item with that character. Returns 0
-// after Esc, or after the chosen item's action has run; otherwise the
-// chosen hotkey, upper-cased. The screen is as before whenever it returns
-// or runs an action.
+// Shows items 0 to n - 1 (n from 1 to MAX_OPTIONS) with the frame's top line on row
+// top, centred on column centre. Enter chooses the item under the bar, a
+// typed hotkey the first item with that character. Returns 0 after Esc,
+// or after the chosen item's action has run; otherwise the chosen hotkey,
+// upper-cased. In a checklist or a radio list (marks.h) Space, a
+// hotkey or a click marks instead, and Enter returns 1 without running
+// an action. The screen is as before whenever it returns or runs an
+// action.
 std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre);

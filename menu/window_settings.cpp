@@ -4,6 +4,7 @@
 #include "../screen/colors.h"
 #include "../screen/text.h"
 #include "driver.h"
+#include "marks.h"
 
 WindowSettings window_settings = WINDOW_DEFAULTS;
 
@@ -67,6 +68,8 @@ std::int16_t parse_window_field(const char* field) {
     case 'A':
         if (s.prefix_width == 0) s.auto_hotkeys = 1;
         return 0;
+    case 'M': s.list_kind = LIST_CHECK; return 0;
+    case 'R': s.list_kind = LIST_RADIO; return 0;
     default: return 1;
     }
 }

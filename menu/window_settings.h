@@ -22,9 +22,10 @@ struct WindowSettings {
     std::int16_t prefix_width;   // l: 0, or LETTER_PREFIX_WIDTH for letter prefixes
     std::int16_t title_rows;     // 3 once a title line was read
     std::int16_t auto_hotkeys;   // a
+    std::int16_t list_kind;      // m: a checklist, r: a radio list (marks.h)
 };
 
-constexpr WindowSettings WINDOW_DEFAULTS = {14, 1, 15, 11, 12, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+constexpr WindowSettings WINDOW_DEFAULTS = {14, 1, 15, 11, 12, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
 
 extern WindowSettings window_settings;
 

@@ -21,7 +21,7 @@ done
 dos_text < "$src/packages/windows/README.TXT" > "$dir/README.TXT"
 dos_text < "$src/LICENSE" > "$dir/LICENSE.txt"
 dos_text < "$utf8proc_licence" > "$dir/UTF8PROC.txt"
-for f in $examples; do
+for f in $examples pick.cmd; do
     dos_text < "$src/examples/$f" > "$dir/$f"
 done
 # The README's batch file for Windows, as it stands there.

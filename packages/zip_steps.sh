@@ -3,7 +3,7 @@
 # dir (the folder to zip), cmake and out (the zip) set.
 
 # The example menus and batch files both zips hold.
-examples="main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT NAME.BAT"
+examples="main.mnu tools.mnu letters.mnu startup.mnu main.bat ASK.BAT NAME.BAT pick.mnu PICK.BAT"
 
 # Text with CR LF line ends, whatever it had before.
 dos_text() { sed 's/\r*$/\r/'; }

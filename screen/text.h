@@ -56,6 +56,20 @@ inline char* int_to_text(std::int16_t value, char* to) {
     return to;
 }
 
+// A variable name a script's setting line can carry (plat_write_answer):
+// letters a to z in either case, '_', and digits after the first, at most
+// VARIABLE_MAX characters.
+constexpr std::int16_t VARIABLE_MAX = 32;
+inline bool is_variable_name(const char* s) {
+    std::int16_t n = 0;
+    for (; s[n] != '\0'; ++n) {
+        char c = up_char(s[n]);
+        bool letter = (c >= 'A' && c <= 'Z') || c == '_';
+        if (!(letter || (n > 0 && is_digit(c))) || n == VARIABLE_MAX) return false;
+    }
+    return n > 0;
+}
+
 // Cells the text takes; a text longer than 32767 bytes counts with its
 // first 32767.
 std::int16_t str_cells(const char* s);

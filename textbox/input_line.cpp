@@ -25,16 +25,6 @@ struct Edit {
 };
 Edit edit;
 
-bool is_name(const char* s) {
-    std::int16_t n = 0;
-    for (; s[n] != '\0'; ++n) {
-        char c = up_char(s[n]);
-        bool letter = (c >= 'A' && c <= 'Z') || c == '_';
-        if (!(letter || (n > 0 && is_digit(c))) || n == VARIABLE_MAX) return false;
-    }
-    return n > 0;
-}
-
 std::uint16_t glyph_bytes(std::int16_t at, std::uint8_t* cells) {
     std::uint16_t n = plat_glyph(edit.text + at, cells);
     if (input_line.mask == 1) *cells = 1;
@@ -177,7 +167,7 @@ std::int16_t input_switch(char letter, const char* text, const char* argument) {
     }
     if (letter == 'N') {
         in.variable = text;
-        return is_name(text) ? ACCEPTED : INVALID;
+        return is_variable_name(text) ? ACCEPTED : INVALID;
     }
     in.switch_text = argument;
     in.mask = *text == '*' ? 1 : 0;

@@ -12,7 +12,6 @@ constexpr std::int16_t INPUT_CELLS_MIN = 30;
 // The most glyphs a field takes, and the room for their bytes.
 constexpr std::int16_t INPUT_GLYPHS_MAX = 70;
 constexpr std::int16_t INPUT_BYTES = 255;
-constexpr std::int16_t VARIABLE_MAX = 32;
 
 struct InputLine {
     std::int16_t most;          // glyphs at most; 0: no input line

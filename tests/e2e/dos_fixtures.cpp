@@ -15,6 +15,14 @@ const char* const NATIONAL_MENU =
     "option,\x82t\x82,\x82\r\n"
     ":end_menu\r\n";
 
+void add_list_files(std::map<std::string, std::string>* files) {
+    const std::string options = "option,Alpha\r\noption,Bravo\r\noption,Charlie\r\n";
+    (*files)["CHECKS.MNU"] = ":menu\r\nwindow,m\r\n" + options;
+    (*files)["RADIO.MNU"] = ":menu\r\nwindow,r\r\n" + options;
+    (*files)["PICK.BAT"] = example_file("PICK.BAT");
+    (*files)["PICK.MNU"] = example_file("pick.mnu");
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -2,6 +2,7 @@
 // programs, and what they expect of the screens the programs leave.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "../menu_files.h"
@@ -11,6 +12,11 @@
 // (hotkey field ñ), Übung (Ü) and été (é), with a codepage line that DOS
 // passes over.
 extern const char* const NATIONAL_MENU;
+
+// A checklist and a radio list of Alpha, Bravo and Charlie (hotkeys a b
+// c), as CHECKS.MNU and RADIO.MNU, and the PICK example's batch file and
+// menus, put among a run's files.
+void add_list_files(std::map<std::string, std::string>* files);
 
 // The contents of a file in examples/, "" when it is not there.
 std::string example_file(const std::string& name);

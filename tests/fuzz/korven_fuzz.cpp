@@ -37,6 +37,53 @@ void place_file(std::uint8_t start, const std::string& contents) {
     }
 }
 
+// Whether text is option numbers (1-26) in rising order, each followed
+// by sep (the last one by end instead, when end is given); count is
+// set to how many.
+bool rising_numbers(const std::string& text, const std::string& sep, const std::string& end,
+                    int* count) {
+    *count = 0;
+    if (!end.empty() && text == end) return true;
+    int last = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t digits = at;
+        while (digits < text.size() && digits - at < 2 && text[digits] >= '0' && text[digits] <= '9')
+            ++digits;
+        if (digits == at || text[at] == '0') return false;
+        int n = std::stoi(text.substr(at, digits - at));
+        if (n <= last || n > 26) return false;
+        last = n;
+        ++*count;
+        if (text.compare(digits, end.size(), end) == 0 && digits + end.size() == text.size() &&
+            !end.empty())
+            return true;
+        if (text.compare(digits, sep.size(), sep) != 0) return false;
+        at = digits + sep.size();
+    }
+    return end.empty() || text == end;
+}
+
+// A list's answer: a checklist's numbers one a line, its exit code their
+// count; or one SET line of a variable name (letters, digits and '_')
+// and the numbers separated by blanks, the exit code their count or,
+// from a radio list, its one number.
+bool list_answer(const std::string& out, int code) {
+    int count = 0;
+    if (out.compare(0, 4, "SET ") != 0)
+        return rising_numbers(out, "\r\n", "", &count) && count == code;
+    std::size_t eq = out.find('=');
+    if (eq == std::string::npos || eq == 4) return false;
+    for (std::size_t i = 4; i < eq; ++i) {
+        char c = out[i];
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && !(i > 4 && c >= '0' && c <= '9')) return false;
+    }
+    std::string numbers = out.substr(eq + 1);
+    if (!rising_numbers(numbers, " ", "\r\n", &count)) return false;
+    return count == code || (count == 1 && std::to_string(code) + "\r\n" == numbers);
+}
+
 // What every way out but the out-of-memory stop must leave: no window
 // open, the cursor back and a black border; with a menu file also the
 // screen as it was when the first window opened (the menu and any error
@@ -44,7 +91,8 @@ void place_file(std::uint8_t start, const std::string& contents) {
 void expect_clean_exit(const SimResult& r, int form) {
     expect(r.code >= 0 && r.code <= 26, "an exit code no option has", std::to_string(r.code));
     expect(sim.live_blocks.empty(), "a window left open at exit");
-    expect(sim.out.empty() || sim.out == "\a", "output other than a beep", sim.out);
+    expect(sim.out.empty() || sim.out == "\a" || list_answer(sim.out, r.code),
+           "output other than a beep or a list's answer", sim.out);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
     expect(sim.border == 0, "the border not black at exit");
     expect(!sim.mouse_on, "the mouse left on at exit");

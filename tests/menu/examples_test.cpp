@@ -121,4 +121,21 @@ TEST_F(ExampleTest, LetterPrefixes) {
     }
 }
 
+// The packages checklist starts with Editor and Compiler marked and sets
+// PICKS; the size radio list starts on Medium.
+TEST_F(ExampleTest, PickListsAnswer) {
+    load("pick.mnu");
+    SimResult r = run({"pick"}, {KEY_DOWN, KEY_DOWN, ' ', 'e', KEY_ENTER});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(sim.out, "SET PICKS=2 3\r\n");
+    SetUp();
+    load("pick.mnu");
+    EXPECT_EQ(run({"pick", "size"}, {KEY_ENTER}).code, 2);
+    SetUp();
+    load("pick.mnu");
+    EXPECT_EQ(run({"pick", "size"}, {'l', KEY_ENTER}).code, 3);
+    EXPECT_EQ(sim.out, "");
+}
+
 }  // namespace
+

@@ -83,7 +83,7 @@ TEST_F(HelpTest, EachItemOpensItsWindow) {
         {{KEY_UP, KEY_UP, KEY_ENTER}, 11, 14, 66, "┤ COLOR VALUES ├", "bla - Black           red - Red    ",
          "Use all caps for bright colors.", 17},
         {{'k'}, 11, 10, 70, "┤ MENU KEYWORDS ├", "    :menu - marks beginning of menu definition ",
-         ":end_menu - marks end of definition            ", 19},
+         ":end_menu - marks end of definition            ", 20},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -103,7 +103,8 @@ TEST_F(HelpTest, EachItemOpensItsWindow) {
 TEST_F(HelpTest, EveryLineKindIsNamed) {
     ASSERT_TRUE(run({}, {'k'}).out_of_keys);
     const std::string usage = program_usage_text;
-    const char* kinds[] = {":menu", "window", "title", "option", "default", "timeout", ":end_menu"};
+    const char* kinds[] = {":menu",   "window",  "title",    "option",
+                           "default", "timeout", "variable", ":end_menu"};
     int row = 13;
     for (const char* kind : kinds) {
         std::string line = sim_text(row++, 17, 63);
@@ -130,7 +131,7 @@ TEST_F(HelpTest, EveryWindowFieldIsNamed) {
         char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         EXPECT_TRUE(fields.find(std::string(" ") + lower + " ") != std::string::npos) << lower;
     }
-    EXPECT_EQ(named, 13);
+    EXPECT_EQ(named, 15);
 }
 
 TEST_F(HelpTest, WaysOutAndBack) {

@@ -266,3 +266,26 @@ TEST(DosKorven, DashReadsTheMenuFromStandardInput) {
 }
 
 }  // namespace
+
+// The lists: a checklist's numbers redirected to a file, a radio list's
+// exit code, and the PICK example, whose checklist writes a SET line into
+// a batch file that CALL runs.
+TEST(DosKorven, ListsAnswerThroughOutputExitCodeAndCall) {
+    DosRun run;
+    add_list_files(&run.files);
+    run.batch = {keys_line({" ", "Down", "Down", " ", "S", "Enter", "c", "Up", "Enter", "d", "Enter",
+                            "l", "Enter"}),
+                 "KORVEN CHECKS > OUT.TXT", "ERRLVL > RC1.TXT", "VDUMP S > SNAP.BIN", "KORVEN RADIO",
+                 "ERRLVL > RC2.TXT", "CALL PICK.BAT", "ECHO [%PICKS%] [%SIZE%]> VARS.TXT"};
+    DosResult r = run_in_dosbox(run);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exit_code("RC1.TXT"), 2);
+    EXPECT_EQ(r.file("OUT.TXT"), "1\r\n3\r\n");
+    EXPECT_EQ(r.exit_code("RC2.TXT"), 3);   // the mark's option, not the bar's
+    EXPECT_EQ(r.file("VARS.TXT"), "[1 2 3] [large]\r\n");
+    DosScreen list = r.screen("SNAP.BIN");
+    ASSERT_TRUE(list.valid());
+    EXPECT_TRUE(list.shows("[X] Alpha"));
+    EXPECT_TRUE(list.shows("[ ] Bravo"));
+    EXPECT_TRUE(list.shows("[X] Charlie"));
+}

@@ -213,4 +213,37 @@ TEST(FreeDosKorven, DashReadsTheMenuFromStandardInput) {
     EXPECT_EQ(dos.exit_code("RC3.TXT"), 0);
 }
 
+// The lists on the real kernel and FreeCOM: a checklist's numbers
+// redirected to a file, its marks on the screen, a radio list's exit
+// code, and the PICK example, whose checklist writes a SET line into a
+// batch file that CALL runs.
+TEST(FreeDosKorven, ListsAnswerThroughOutputExitCodeAndCall) {
+    FreeDosRun run;
+    add_list_files(&run.files);
+    run.batch = {"KORVEN CHECKS > OUT.TXT"};
+    add_exit_code_lines(&run.batch, "RC1.TXT", "A");
+    run.batch.push_back("KORVEN RADIO");
+    add_exit_code_lines(&run.batch, "RC2.TXT", "B");
+    run.batch.insert(run.batch.end(), {"CALL PICK.BAT", "ECHO [%PICKS%] [%SIZE%]> VARS.TXT"});
+    FreeDos dos(run);
+    ASSERT_TRUE(dos.wait_for("Charlie").valid());
+    dos.type({" ", "Down", "Down", " "});
+    DosScreen marked = dos.wait_for("[X] Charlie");
+    ASSERT_TRUE(marked.valid());
+    EXPECT_TRUE(marked.shows("[X] Alpha"));
+    EXPECT_TRUE(marked.shows("[ ] Bravo"));
+    dos.type({"Enter"});
+    ASSERT_TRUE(dos.wait_for("( ) Charlie").valid());
+    dos.type({"c", "Up", "Enter"});
+    ASSERT_TRUE(dos.wait_for("Packages to install").valid());
+    dos.type({"d", "Enter"});
+    ASSERT_TRUE(dos.wait_for("Install size").valid());
+    dos.type({"l", "Enter"});
+    ASSERT_TRUE(dos.finished());
+    EXPECT_EQ(dos.exit_code("RC1.TXT"), 2);
+    EXPECT_EQ(dos.file("OUT.TXT"), "1\r\n3\r\n");
+    EXPECT_EQ(dos.exit_code("RC2.TXT"), 3);   // the mark's option, not the bar's
+    EXPECT_EQ(dos.file("VARS.TXT"), "[1 2 3] [large]\r\n");
+}
+
 }  // namespace
