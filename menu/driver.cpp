@@ -169,15 +169,9 @@ std::int16_t default_option(std::int16_t n, std::int16_t field) {
 // Every program-wide record starts afresh, whatever an earlier run in the
 // same process left.
 void start_records() {
-    box_attr = 30;
-    hotkey_attr = 28;
-    title_attr = 31;
-    option_attr = 27;
-    bar_attr = 57;
+    set_start_colours();
     window_settings = WINDOW_DEFAULTS;
     menu_title[0] = '\0';
-    menu_start = 0;
-    menu_timeout = 0;
     clear_options();
     form_markers(&markers, nullptr);
 }
@@ -185,11 +179,11 @@ void start_records() {
 // A list marks the options its default line names (a radio list the
 // one under the bar), and ends on Enter with its answer, on Esc always
 // with 0, since it has no other way to be left unanswered.
-[[noreturn]] void run_list(std::int16_t n, std::int16_t top) {
+[[noreturn]] void run_list(MenuState& menu, std::int16_t n, std::int16_t top) {
     const char* variable = menu_read.variable[0] != '\0' ? menu_read.variable : nullptr;
-    if (static_cast<std::uint16_t>(menu_start) >= static_cast<std::uint16_t>(n)) menu_start = 0;
-    if (window_settings.list_kind == LIST_RADIO) {
-        toggle_mark(n, menu_start);
+    if (static_cast<std::uint16_t>(menu.start) >= static_cast<std::uint16_t>(n)) menu.start = 0;
+    if (menu.list_kind == LIST_RADIO) {
+        toggle_mark(n, menu.start);
     } else {
         for (std::int16_t field = 0; field < DEFAULT_FIELDS; ++field) {
             std::int16_t i = default_option(n, field);
@@ -197,16 +191,16 @@ void start_records() {
                 toggle_mark(n, i);
         }
     }
-    if (menu_select(n, menu_choices, top, 40) == 0) exit_program(0);
+    if (menu_select(menu, n, menu_choices, top, 40) == 0) exit_program(0);
     end_list(n, variable);
 }
 
 // Shows the menu until it ends the program: an option's action, or Esc
 // when Esc may end it.
-void run_menu(std::int16_t n, std::int16_t top) {
-    if (window_settings.list_kind != LIST_NONE) run_list(n, top);
+void run_menu(MenuState& menu, std::int16_t n, std::int16_t top) {
+    if (menu.list_kind != LIST_NONE) run_list(menu, n, top);
     for (;;) {
-        std::int16_t result = menu_select(n, menu_choices, top, 40);
+        std::int16_t result = menu_select(menu, n, menu_choices, top, 40);
         if ((result == 0) == (window_settings.esc_exits == 1)) return;
     }
 }
@@ -260,8 +254,10 @@ void program_main() {
 
     align_labels(n, widest);
     set_menu_attrs();
-    menu_start = default_option(n, 0);
-    menu_timeout = menu_read.timeout > 0 ? menu_read.timeout : 0;
-    run_menu(n, menu_top_row(n));
+    const WindowSettings& s = window_settings;
+    static MenuState menu;
+    menu = {menu_title, s.title_rows, s.columns, s.shadow, s.list_kind, title_attr, option_attr,
+            default_option(n, 0), menu_read.timeout > 0 ? menu_read.timeout : std::int16_t(0)};
+    run_menu(menu, n, menu_top_row(n));
     exit_program(0);
 }

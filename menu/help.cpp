@@ -6,6 +6,7 @@
 #include "../screen/text.h"
 #include "../screen/window.h"
 #include "driver.h"
+#include "marks.h"
 #include "menu_select.h"
 #include "window_settings.h"
 
@@ -120,10 +121,9 @@ void show_help() {
     center_lines(23,
                  " Flexible color options.\n"
                  " Sets DOS ERRORLEVEL when choice is made.");
-    str_copy(menu_title, HELP_TITLE, MENU_TITLE_MAX);
-    window_settings.title_rows = 3;
-    window_settings.shadow = 1;
-    while (menu_select(6, help_choices, 10, 40) == 0) {
+    // The help menu: a title, a shadow, the colours of the start.
+    static MenuState menu = {HELP_TITLE, 3, 1, 1, LIST_NONE, START_TITLE_ATTR, START_OPTION_ATTR, 0, 0};
+    while (menu_select(menu, 6, help_choices, 10, 40) == 0) {
     }
     scr_fill(1, 1, SCREEN_ROWS, SCREEN_COLS, ' ', 0x07);
     exit_program(0);

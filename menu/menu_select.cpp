@@ -6,13 +6,18 @@
 #include "../screen/text.h"
 #include "../screen/window.h"
 #include "marks.h"
-#include "window_settings.h"
 
 char menu_title[MENU_TITLE_BYTES];
-std::int16_t title_attr = 31;
-std::int16_t option_attr = 27;
-std::int16_t menu_start;
-std::int16_t menu_timeout;
+std::int16_t title_attr;
+std::int16_t option_attr;
+
+void set_start_colours() {
+    box_attr = START_BOX_ATTR;
+    hotkey_attr = START_HOTKEY_ATTR;
+    title_attr = START_TITLE_ATTR;
+    option_attr = START_OPTION_ATTR;
+    bar_attr = START_BAR_ATTR;
+}
 
 namespace {
 
@@ -22,6 +27,7 @@ constexpr std::int16_t SINGLE_VERTICAL = 0xB3;
 constexpr std::int16_t DOUBLE_HORIZONTAL = 0xCD;
 
 struct MenuLayout {
+    const MenuState* s;
     std::int16_t n;
     std::int16_t cols;
     std::int16_t half;
@@ -37,10 +43,10 @@ struct MenuLayout {
     std::int16_t col[MAX_OPTIONS];
 };
 
-void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t top,
+void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* items, std::int16_t top,
              std::int16_t centre) {
-    const WindowSettings& s = window_settings;
     std::int16_t cols = s.columns;
+    m->s = &s;
     m->n = n;
     m->cols = cols;
     m->half = static_cast<std::int16_t>(n / 2);
@@ -50,7 +56,7 @@ void lay_out(MenuLayout* m, std::int16_t n, const Choice* items, std::int16_t to
         std::int16_t len = str_cells(items[i].label);
         if (len > longest) longest = len;
     }
-    std::int16_t title = str_cells(menu_title);
+    std::int16_t title = str_cells(s.title);
     std::int16_t across = longest * cols > title ? static_cast<std::int16_t>(longest * cols) : title;
     std::int16_t w = static_cast<std::int16_t>(across / cols + 8);
     std::int16_t two = cols == 2 ? 1 : 0;
@@ -84,8 +90,9 @@ void draw_labels(const MenuLayout& m, const Choice* items) {
 // The shadow first, then the box with its frame, title, item area,
 // divider and labels.
 void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window** box) {
+    const MenuState& s = *m.s;
     std::int16_t top = m.top, left = m.left, right = m.right, bottom = m.bottom;
-    if (window_settings.shadow == 1) {
+    if (s.shadow == 1) {
         *shadow = win_open(top, left, static_cast<std::int16_t>(bottom + 1),
                            static_cast<std::int16_t>(right + 4), 0);
         scr_paint(top, static_cast<std::int16_t>(right + 3), bottom,
@@ -96,17 +103,17 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
     *box = win_open(static_cast<std::int16_t>(top - 1), static_cast<std::int16_t>(left - 2), bottom,
                     static_cast<std::int16_t>(right + 2), 1, box_attr, FRAME_NONE, box_attr);
     scr_frame(top, left, static_cast<std::int16_t>(bottom - 1), right, FRAME_DOUBLE, box_attr);
-    if (window_settings.title_rows == 3) {
+    if (s.title_rows == 3) {
         std::int16_t row = static_cast<std::int16_t>(top + 1);
         scr_paint(row, static_cast<std::int16_t>(left + 1), row, static_cast<std::int16_t>(right - 1),
-                  title_attr);
-        scr_center(row, static_cast<std::int16_t>(m.centre + (m.cols == 2 ? 1 : 0)), menu_title);
+                  s.title_attr);
+        scr_center(row, static_cast<std::int16_t>(m.centre + (m.cols == 2 ? 1 : 0)), s.title);
         scr_fill(static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(left + 2),
                  static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(right - 2),
                  SINGLE_HORIZONTAL, box_attr);
     }
     scr_paint(m.first, static_cast<std::int16_t>(left + 1), static_cast<std::int16_t>(bottom - 2),
-              static_cast<std::int16_t>(right - 1), option_attr);
+              static_cast<std::int16_t>(right - 1), s.option_attr);
     if (m.cols == 2 && m.n >= 2) {
         std::int16_t mid = static_cast<std::int16_t>(left + m.width - 1);
         scr_fill(m.first, mid, static_cast<std::int16_t>(m.first + m.half - 1), mid, SINGLE_VERTICAL,
@@ -179,25 +186,25 @@ std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t
     return -1;
 }
 
-std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
+std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre) {
     MenuLayout m;
-    lay_out(&m, n, items, top, centre);
+    lay_out(&m, state, n, items, top, centre);
     Window* shadow = nullptr;
     Window* box = nullptr;
     draw_menu(m, items, &shadow, &box);
 
-    bool marking = window_settings.list_kind != LIST_NONE;
-    std::int16_t current = static_cast<std::uint16_t>(menu_start) < n ? menu_start : 0;
+    bool marking = state.list_kind != LIST_NONE;
+    std::int16_t current = static_cast<std::uint16_t>(state.start) < n ? state.start : 0;
     // The count's end chooses the option under the bar: the bar must show.
-    Countdown countdown = {menu_timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
+    Countdown countdown = {state.timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
                            box_attr, DOUBLE_HORIZONTAL, m.row[current], m.col[current],
                            static_cast<std::int16_t>(m.col[current] + m.width - 3), 0, false};
     for (;;) {
         Window* bar = show_bar(m, items[current], current);
         const Choice& item = items[current];
         std::int16_t key = countdown_key(&countdown, true);
-        menu_timeout = 0;
+        state.timeout = 0;
         if (key == KEY_NONE) key = KEY_ENTER;   // the countdown ran out
         while (key == KEY_F1) {
             if (item.help != nullptr) item.help();

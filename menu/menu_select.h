@@ -15,13 +15,31 @@ constexpr std::int16_t MAX_OPTIONS = 26;
 extern char menu_title[MENU_TITLE_BYTES];
 extern std::int16_t title_attr;
 extern std::int16_t option_attr;
-// Where the bar stands when the menu opens (an item index; any other
-// value counts as the first item), and the seconds of the countdown at its
-// first wait for a key (0: none). The first key ends the countdown for
-// good; when it runs out, the item under the bar is chosen as Enter
-// chooses it.
-extern std::int16_t menu_start;
-extern std::int16_t menu_timeout;
+
+// The colours a run starts with (those of the default window line), for
+// the help screens and any error box before a menu file sets its own.
+constexpr std::int16_t START_BOX_ATTR = 0x1E;      // yellow on blue
+constexpr std::int16_t START_HOTKEY_ATTR = 0x1C;   // light red on blue
+constexpr std::int16_t START_TITLE_ATTR = 0x1F;    // white on blue
+constexpr std::int16_t START_OPTION_ATTR = 0x1B;   // light cyan on blue
+constexpr std::int16_t START_BAR_ATTR = 0x39;      // light blue on cyan
+void set_start_colours();
+
+// One menu as menu_select shows it, which it reads instead of the
+// program-wide records: the driver (or the help screens) fills it. The
+// frame's, the bar's and the hotkeys' colours are the screen library's
+// settings (dialog.h), which every box reads.
+struct MenuState {
+    const char* title;          // shown when title_rows is 3
+    std::int16_t title_rows;    // 3 with a title line, else 0
+    std::int16_t columns;       // 1 or 2
+    std::int16_t shadow;        // 1: a shadow
+    std::int16_t list_kind;     // LIST_NONE, LIST_CHECK or LIST_RADIO (marks.h)
+    std::int16_t title_attr;
+    std::int16_t option_attr;
+    std::int16_t start;         // the item the bar starts on; any other: the first
+    std::int16_t timeout;       // the countdown's seconds, 0 for none; 0 once shown
+};
 
 // The first item whose hotkey glyph has the fold (platform.h); -1 for none.
 std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t fold);
@@ -34,5 +52,5 @@ std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t
 // hotkey or a click marks instead, and Enter returns 1 without running
 // an action. The screen is as before whenever it returns or runs an
 // action.
-std::int16_t menu_select(std::int16_t n, const Choice* items, std::int16_t top,
+std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, std::int16_t top,
                          std::int16_t centre);

@@ -14,13 +14,17 @@ protected:
         MenuTest::SetUp();
         window_settings = WINDOW_DEFAULTS;
         menu_title[0] = '\0';
-        box_attr = 0x1E;
-        hotkey_attr = 0x1C;
-        title_attr = 0x1F;
-        option_attr = 0x1B;
-        bar_attr = 0x39;
+        set_start_colours();
     }
 };
+
+// menu_select on the menu the records hold, as the settings of a test
+// left them.
+std::int16_t select_menu(std::int16_t n, const Choice* items, std::int16_t top, std::int16_t centre) {
+    const WindowSettings& s = window_settings;
+    MenuState state = {menu_title, s.title_rows, s.columns, s.shadow, s.list_kind, title_attr, option_attr, 0, 0};
+    return menu_select(state, n, items, top, centre);
+}
 
 const Choice three[3] = {
     {"Alpha", 0, nullptr, nullptr},
@@ -36,8 +40,8 @@ const Choice five[5] = {
     {"Quit", 0, nullptr, nullptr},
 };
 
-std::int16_t three_at_10() { return menu_select(3, three, 10, 40); }
-std::int16_t five_at_8() { return menu_select(5, five, 8, 40); }
+std::int16_t three_at_10() { return select_menu(3, three, 10, 40); }
+std::int16_t five_at_8() { return select_menu(5, five, 8, 40); }
 
 TEST_F(MenuSelectTest, OneColumnLayout) {
     ASSERT_TRUE(sim_run([] { three_at_10(); }).out_of_keys);
@@ -95,7 +99,7 @@ TEST_P(BarMoveTest, EnterChoosesTheItemUnderTheBar) {
     for (int key : c.keys) sim_keys({key});
     sim_keys({KEY_ENTER});
     std::int16_t n = static_cast<std::int16_t>(c.n), result = -1;
-    ASSERT_FALSE(sim_run([&] { result = menu_select(n, five, 8, 40); }).out_of_keys);
+    ASSERT_FALSE(sim_run([&] { result = select_menu(n, five, 8, 40); }).out_of_keys);
     EXPECT_EQ(result, c.expected);
 }
 
@@ -164,7 +168,7 @@ TEST_F(MenuSelectTest, HotkeysInEitherCaseTheFirstOfTwoAlikeEnterTheCurrent) {
         chosen_item = 0;
         for (int key : c.keys) sim_keys({key});
         std::int16_t result = -1;
-        SimResult r = sim_run([&] { result = menu_select(3, items, 8, 40); });
+        SimResult r = sim_run([&] { result = select_menu(3, items, 8, 40); });
         EXPECT_FALSE(r.out_of_keys);
         EXPECT_EQ(chosen_item, c.chosen) << c.keys.size();
         EXPECT_EQ(result, c.result) << c.keys.size();
@@ -192,7 +196,7 @@ TEST_F(MenuSelectTest, HotkeyCharactersFrom128OnAreTypedInEitherCase) {
         chosen_item = 0;
         for (int key : c.keys) sim_keys({key});
         static std::int16_t result;
-        ASSERT_FALSE(sim_run([] { result = menu_select(3, items, 8, 40); }).out_of_keys);
+        ASSERT_FALSE(sim_run([] { result = select_menu(3, items, 8, 40); }).out_of_keys);
         EXPECT_EQ(chosen_item, c.chosen) << c.keys[0];
         EXPECT_EQ(result, c.result) << c.keys[0];
         EXPECT_TRUE(sim.keys.empty());
@@ -214,7 +218,7 @@ TEST_F(MenuSelectTest, F1CallsTheItemsHelpAndTheBarStays) {
     help_calls = 0;
     sim_keys({KEY_F1, KEY_DOWN, KEY_F1, KEY_F1, KEY_ENTER});
     std::int16_t result = -1;
-    ASSERT_FALSE(sim_run([&] { result = menu_select(2, items, 8, 40); }).out_of_keys);
+    ASSERT_FALSE(sim_run([&] { result = select_menu(2, items, 8, 40); }).out_of_keys);
     EXPECT_EQ(help_calls, 2);
     EXPECT_EQ(bar_attr_in_help, 0x39);
     EXPECT_EQ(result, 'T');
@@ -233,9 +237,9 @@ TEST_F(MenuSelectTest, EscAndActionsFindTheScreenAsBefore) {
     sim_keys({KEY_DOWN, KEY_ESC, KEY_ENTER});
     std::int16_t first = -1, second = -1;
     ASSERT_FALSE(sim_run([&] {
-                     first = menu_select(2, items, 8, 40);
+                     first = select_menu(2, items, 8, 40);
                      // A second call starts again on the first item.
-                     second = menu_select(2, items, 8, 40);
+                     second = select_menu(2, items, 8, 40);
                  }).out_of_keys);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
