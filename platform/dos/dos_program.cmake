@@ -14,8 +14,9 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # inline and unused arguments and results go. GCC weighs code size by the
 # instruction forms of 32-bit code, while here each 32-bit operation and
 # address pays a prefix byte: jump tables, hoisting, shrink-wrapping, moved
-# loop invariants, saves around calls and the "expensive" passes cost
-# bytes here (measured on both programs together), so they are off. No thread-safe statics (no
+# loop invariants, saves around calls, the "expensive" passes, forward
+# propagation, merged tails and if-conversion cost bytes here (measured on
+# both programs together), so they are off. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
 # would make those call themselves).
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
@@ -23,7 +24,8 @@ set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti 
     -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
     -fno-jump-tables -fno-expensive-optimizations -fno-caller-saves -fno-move-loop-invariants
-    -fno-shrink-wrap -fno-code-hoisting -flto -Wall -Wextra -Werror)
+    -fno-shrink-wrap -fno-code-hoisting -fno-forward-propagate -fno-tree-tail-merge
+    -fno-if-conversion -flto -Wall -Wextra -Werror)
 
 # The link, through the compiler driver so that it runs the link-time
 # optimization with the same flags; nothing of the host's start-up files
