@@ -18,10 +18,12 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # propagation, merged tails and if-conversion cost bytes here (measured on
 # both programs together), so they are off. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
-# would make those call themselves).
+# would make those call themselves). The assembler is short_calls/as, which
+# makes each direct call a byte shorter.
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
-    -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
+    -fno-tree-loop-distribute-patterns -B${DOS_DIR}/short_calls/ -mregparm=3
+    -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
     -fno-jump-tables -fno-expensive-optimizations -fno-caller-saves -fno-move-loop-invariants
     -fno-shrink-wrap -fno-code-hoisting -fno-forward-propagate -fno-tree-tail-merge
