@@ -15,8 +15,8 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # instruction forms of 32-bit code, while here each 32-bit operation and
 # address pays a prefix byte: jump tables, hoisting, shrink-wrapping, moved
 # loop invariants, saves around calls, the "expensive" passes, forward
-# propagation, merged tails and if-conversion cost bytes here (measured on
-# both programs together), so they are off. No thread-safe statics (no
+# propagation, merged tails, if-conversion and full redundancy elimination
+# cost bytes here (measured on both programs together), so they are off. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
 # would make those call themselves). The assembler is short_calls/as, which
 # makes each direct call a byte shorter.
@@ -27,7 +27,7 @@ set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti 
     -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
     -fno-jump-tables -fno-expensive-optimizations -fno-caller-saves -fno-move-loop-invariants
     -fno-shrink-wrap -fno-code-hoisting -fno-forward-propagate -fno-tree-tail-merge
-    -fno-if-conversion -flto -Wall -Wextra -Werror)
+    -fno-if-conversion -fno-tree-fre -flto -Wall -Wextra -Werror)
 
 # The link, through the compiler driver so that it runs the link-time
 # optimization with the same flags; nothing of the host's start-up files
