@@ -19,7 +19,8 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # cost bytes here (measured on both programs together), so they are off. No thread-safe statics (no
 # guard calls), and no loops turned into calls of memset or memcpy (which
 # would make those call themselves). The assembler is short_calls/as, which
-# makes each direct call a byte shorter.
+# shortens calls and memory operands; the code is generated at the link, so
+# the link depends on it.
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -B${DOS_DIR}/short_calls/ -mregparm=3
@@ -73,7 +74,7 @@ function(dos_program target output)
     COMMAND ${DOS_LINK} -Wl,-Map=${elf}.map -o ${elf} ${DOS_ASM_OBJECTS}
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND ${DOS_OBJCOPY} -O binary ${elf} ${output}
-    DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld
+    DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld ${DOS_DIR}/short_calls/as
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND_EXPAND_LISTS
     COMMENT "Linking ${output}")
@@ -100,7 +101,8 @@ add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
 # GCC may emit calls of memcpy and memset while it generates code, after
 # the link-time optimizer has settled which functions exist: these come as
 # plain machine code, so that they are there whenever such a call is.
-set_source_files_properties(${DOS_DIR}/compiler_support.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
+set_source_files_properties(${DOS_DIR}/compiler_support.cpp PROPERTIES COMPILE_OPTIONS -fno-lto
+  OBJECT_DEPENDS ${DOS_DIR}/short_calls/as)
 set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
 
