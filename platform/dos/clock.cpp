@@ -11,16 +11,14 @@ struct DosDate {
 
 DosDate dos_date() {
     // AH = 2Ah: CX year, DH month, DL day
-    Registers* r = call_registers(0x2A00);
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x2A00));
     return {r->cx, r->dx};
 }
 
 // Milliseconds since midnight, in steps of the DOS time's hundredths.
 std::uint32_t dos_time_ms() {
     // AH = 2Ch: CH hour, CL minute, DH second, DL hundredths
-    Registers* r = call_registers(0x2C00);
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x2C00));
     std::uint32_t hours = r->cx >> 8;
     std::uint32_t seconds = (hours * 60 + (r->cx & 0xFF)) * 60 + (r->dx >> 8);
     return seconds * 1000 + (r->dx & 0xFF) * 10u;

@@ -26,11 +26,13 @@ inline std::uint16_t near_offset(const void* p) {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 
+// Each returns the record it was given, so that a caller need not keep it
+// apart across the call.
 extern "C" {
-void bios_video(Registers* r);     // INT 10h
-void bios_keyboard(Registers* r);  // INT 16h
-void dos_call(Registers* r);       // INT 21h
-void mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
+Registers* bios_video(Registers* r);     // INT 10h
+Registers* bios_keyboard(Registers* r);  // INT 16h
+Registers* dos_call(Registers* r);       // INT 21h
+Registers* mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
 }
 
 // ---- Far memory (far_memory.cpp) -------------------------------------------

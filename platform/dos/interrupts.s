@@ -4,7 +4,8 @@
 # in whole 32-bit registers. So each call saves every 32-bit register,
 # loads AX, BX, CX, DX, SI and DI from a record, raises the interrupt,
 # stores those six and the flags back into the record and restores the
-# rest. The record (struct Registers in dos_internal.h) comes in EAX.
+# rest. The record (struct Registers in dos_internal.h) comes in EAX, and
+# POPAL gives it back there as the result.
         .code16
         .text
 
