@@ -17,9 +17,15 @@ constexpr std::uint16_t FLAG_CARRY = 0x0001;
 constexpr std::uint16_t FLAG_ZERO = 0x0040;
 
 // Fills the one record that every call uses (there is one thread, and the
-// Ctrl-Break handler makes no calls) with AX to DX, SI and DI zero.
-Registers* call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-                          std::uint16_t dx = 0);
+// Ctrl-Break handler makes no calls) with AX to DX, SI and DI zero. The
+// registers go in pairs, AX and BX in one argument and CX and DX in the
+// other, so that both come in registers: a fourth argument would be pushed
+// at every call, and most pairs are constants.
+Registers* call_register_pairs(std::uint32_t ax_bx, std::uint32_t cx_dx);
+inline Registers* call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                                 std::uint16_t dx = 0) {
+    return call_register_pairs(ax | std::uint32_t{bx} << 16, cx | std::uint32_t{dx} << 16);
+}
 
 // The offset of a near address, as DS:DX and the like take it.
 inline std::uint16_t near_offset(const void* p) {

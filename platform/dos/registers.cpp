@@ -6,7 +6,8 @@ Registers record;
 
 }  // namespace
 
-Registers* call_registers(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx) {
-    record = {ax, bx, cx, dx, 0, 0, 0};
+Registers* call_register_pairs(std::uint32_t ax_bx, std::uint32_t cx_dx) {
+    record = {static_cast<std::uint16_t>(ax_bx), static_cast<std::uint16_t>(ax_bx >> 16),
+              static_cast<std::uint16_t>(cx_dx), static_cast<std::uint16_t>(cx_dx >> 16), 0, 0, 0};
     return &record;
 }
