@@ -9,9 +9,24 @@
         .code16
         .text
 
+# Each entry notes where its own INT instruction is, and the common part
+# calls it once the registers are loaded. The note is read only at that
+# call, so one word serves even a call made from within another.
         .macro INTERRUPT name, vector
         .globl \name
 \name:
+        movw    $1f, interrupt_stub
+        jmp     interrupt_common
+1:      int     $\vector
+        ret                         # neither this nor the call changes the flags
+        .endm
+
+        INTERRUPT bios_video, 0x10
+        INTERRUPT bios_keyboard, 0x16
+        INTERRUPT dos_call, 0x21
+        INTERRUPT mouse_call, 0x33
+
+interrupt_common:
         pushal
         pushw   %ds
         pushw   %es
@@ -23,7 +38,7 @@
         movw    8(%bp), %si
         movw    10(%bp), %di
         movw    0(%bp), %ax
-        int     $\vector
+        call    *interrupt_stub
         movzwl  %sp, %esp           # neither MOVZX nor POP changes the flags
         popw    %bp
         movw    %ax, 0(%bp)
@@ -38,11 +53,10 @@
         popw    %ds
         popal
         retl
-        .endm
 
-        INTERRUPT bios_video, 0x10
-        INTERRUPT bios_keyboard, 0x16
-        INTERRUPT dos_call, 0x21
-        INTERRUPT mouse_call, 0x33
+        .bss
+        .balign 2
+interrupt_stub:
+        .skip   2
 
         .section .note.GNU-stack, "", @progbits
