@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../textbox/box.h"
+#include "../../textbox/input_line.h"
 #include "sim_input.h"
 
 namespace {
@@ -42,12 +43,16 @@ int most_answer() {
     return key_list[0] == '~' ? keys - 1 : keys;
 }
 
+// An input line ends with 1 (Enter: its answer line on standard output)
+// or 0 (Esc).
 void expect_clean_exit(const SimResult& r) {
-    int most = box_options.query ? most_answer() : 0;
+    bool answered = input_line.most > 0 && r.code == 1;
+    int most = box_options.query ? most_answer() : input_line.most > 0 ? 1 : 0;
     expect(r.code >= 0 && r.code <= most, "an exit code no key has", std::to_string(r.code));
     expect(sim.live_blocks.empty(), "a window left open at exit");
-    expect(sim.out.find_first_not_of('\a') == std::string::npos, "output other than beeps",
-           sim.out);
+    if (!answered)
+        expect(sim.out.find_first_not_of('\a') == std::string::npos, "output other than beeps",
+               sim.out);
     expect(sim.cursor_start == 6 && sim.cursor_end == 7, "the cursor shape not restored");
     expect(!sim.mouse_on, "the mouse left on at exit");
 }
