@@ -16,11 +16,12 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # address pays a prefix byte: jump tables, hoisting, shrink-wrapping, moved
 # loop invariants, saves around calls, the "expensive" passes, forward
 # propagation, merged tails, if-conversion and full redundancy elimination
-# cost bytes here (measured on both programs together), so they are off. No thread-safe statics (no
-# guard calls), and no loops turned into calls of memset or memcpy (which
-# would make those call themselves). The assembler is short_calls/as, which
-# shortens calls and memory operands; the code is generated at the link, so
-# the link depends on it.
+# cost bytes here (measured on both programs together), so they are off.
+# No thread-safe statics (no guard calls), and no loops turned into calls
+# of memset or memcpy (which would make those call themselves). The
+# assembler is short_calls/as (found through -B), which shortens calls,
+# memory operands and epilogues; the code is generated at the link, so the
+# link depends on it.
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
     -fno-tree-loop-distribute-patterns -B${DOS_DIR}/short_calls/ -mregparm=3
