@@ -16,29 +16,38 @@ struct Registers {
 constexpr std::uint16_t FLAG_CARRY = 0x0001;
 constexpr std::uint16_t FLAG_ZERO = 0x0040;
 
-// Fills the one record that every call uses (there is one thread, and the
-// Ctrl-Break handler makes no calls) with AX to DX, SI and DI zero. The
-// registers go in pairs, AX and BX in one argument and CX and DX in the
-// other, so that both come in registers: a fourth argument would be pushed
-// at every call, and most pairs are constants.
-Registers* call_register_pairs(std::uint32_t ax_bx, std::uint32_t cx_dx);
-inline Registers* call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-                                 std::uint16_t dx = 0) {
-    return call_register_pairs(ax | std::uint32_t{bx} << 16, cx | std::uint32_t{dx} << 16);
+// The registers a call loads, AX to DX (SI and DI are zero), as the
+// interrupt calls take them: two to a number, AX with BX and CX with DX,
+// so that both come in registers (a fourth argument would be pushed at
+// every call) and most pairs are constants.
+struct RegisterPairs {
+    std::uint32_t ax_bx, cx_dx;
+};
+
+inline RegisterPairs call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                                    std::uint16_t dx = 0) {
+    return {ax | std::uint32_t{bx} << 16, cx | std::uint32_t{dx} << 16};
 }
+
+// Each loads the one record that every call uses (there is one thread, and
+// the Ctrl-Break handler makes no calls), raises its interrupt and returns
+// the record with the registers and flags the interrupt left.
+extern "C" {
+Registers* bios_video(std::uint32_t ax_bx, std::uint32_t cx_dx);     // INT 10h
+Registers* bios_keyboard(std::uint32_t ax_bx, std::uint32_t cx_dx);  // INT 16h
+Registers* dos_call(std::uint32_t ax_bx, std::uint32_t cx_dx);       // INT 21h
+// INT 33h: only once a driver is known to be there
+Registers* mouse_call(std::uint32_t ax_bx, std::uint32_t cx_dx);
+}
+
+inline Registers* bios_video(RegisterPairs r) { return bios_video(r.ax_bx, r.cx_dx); }
+inline Registers* bios_keyboard(RegisterPairs r) { return bios_keyboard(r.ax_bx, r.cx_dx); }
+inline Registers* dos_call(RegisterPairs r) { return dos_call(r.ax_bx, r.cx_dx); }
+inline Registers* mouse_call(RegisterPairs r) { return mouse_call(r.ax_bx, r.cx_dx); }
 
 // The offset of a near address, as DS:DX and the like take it.
 inline std::uint16_t near_offset(const void* p) {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-// Each returns the record it was given, so that a caller need not keep it
-// apart across the call.
-extern "C" {
-Registers* bios_video(Registers* r);     // INT 10h
-Registers* bios_keyboard(Registers* r);  // INT 16h
-Registers* dos_call(Registers* r);       // INT 21h
-Registers* mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
 }
 
 // ---- Far memory (far_memory.cpp) -------------------------------------------

@@ -52,7 +52,6 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/text.cpp
   ${DOS_DIR}/answer.cpp
   ${DOS_DIR}/far_memory.cpp
-  ${DOS_DIR}/registers.cpp
   ${DOS_DIR}/compiler_support.cpp)
 
 find_program(DOS_AS as REQUIRED)

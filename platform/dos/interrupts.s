@@ -1,11 +1,12 @@
 # Calls to the BIOS and to DOS. Their interfaces keep the 16-bit registers
 # only, and some DOS kernels and BIOSes use 32-bit registers themselves and
 # return with the high halves changed, while the compiled code keeps values
-# in whole 32-bit registers. So each call saves every 32-bit register,
-# loads AX, BX, CX, DX, SI and DI from a record, raises the interrupt,
-# stores those six and the flags back into the record and restores the
-# rest. The record (struct Registers in dos_internal.h) comes in EAX, and
-# POPAL gives it back there as the result.
+# in whole 32-bit registers. So each call fills a record (struct
+# Registers in dos_internal.h) with AX and BX from EAX, CX and DX from EDX
+# and SI and DI zero, saves every 32-bit register, loads the six from the
+# record, raises the interrupt, stores those six and the flags back into
+# the record and restores the rest. The record's address is the result in
+# EAX (POPAL restores it there).
         .code16
         .text
 
@@ -27,6 +28,10 @@
         INTERRUPT mouse_call, 0x33
 
 interrupt_common:
+        movl    %eax, registers     # AX, BX
+        movl    %edx, registers+4   # CX, DX
+        andl    $0, registers+8     # SI, DI
+        movl    $registers, %eax
         pushal
         pushw   %ds
         pushw   %es
@@ -58,5 +63,7 @@ interrupt_common:
         .balign 2
 interrupt_stub:
         .skip   2
+registers:
+        .skip   14
 
         .section .note.GNU-stack, "", @progbits
