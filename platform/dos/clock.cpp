@@ -4,23 +4,17 @@
 
 namespace {
 
-struct DosDate {
-    std::uint16_t year;   // CX
-    std::uint16_t month_day;  // DH month, DL day
-};
-
-DosDate dos_date() {
-    // AH = 2Ah: CX year, DH month, DL day
-    Registers* r = call_registers(0x2A00);
-    dos_call(r);
-    return {r->cx, r->dx};
+// AH = 2Ah: CX year, DH month, DL day; as one number, CX in the low half,
+// so that it comes back in a register.
+std::uint32_t dos_date() {
+    Registers* r = dos_call(call_registers(0x2A00));
+    return r->cx | std::uint32_t{r->dx} << 16;
 }
 
 // Milliseconds since midnight, in steps of the DOS time's hundredths.
 std::uint32_t dos_time_ms() {
     // AH = 2Ch: CH hour, CL minute, DH second, DL hundredths
-    Registers* r = call_registers(0x2C00);
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x2C00));
     std::uint32_t hours = r->cx >> 8;
     std::uint32_t seconds = (hours * 60 + (r->cx & 0xFF)) * 60 + (r->dx >> 8);
     return seconds * 1000 + (r->dx & 0xFF) * 10u;
@@ -32,13 +26,13 @@ std::uint32_t dos_time_ms() {
 // midnight is taken again.
 std::uint32_t plat_clock_ms() {
     for (;;) {
-        DosDate before = dos_date();
+        std::uint32_t before = dos_date();
         std::uint32_t time = dos_time_ms();
-        DosDate after = dos_date();
-        if (before.year != after.year || before.month_day != after.month_day) continue;
-        std::uint8_t month = static_cast<std::uint8_t>(after.month_day >> 8);
-        std::uint8_t day = static_cast<std::uint8_t>(after.month_day);
-        std::int32_t days = days_since_1980(after.year, month, day);
+        std::uint32_t after = dos_date();
+        if (before != after) continue;
+        std::uint8_t month = static_cast<std::uint8_t>(after >> 24);
+        std::uint8_t day = static_cast<std::uint8_t>(after >> 16);
+        std::int32_t days = days_since_1980(static_cast<std::uint16_t>(after), month, day);
         // Wraps after 49 days; callers take differences.
         return static_cast<std::uint32_t>(days) * 86400000u + time;
     }

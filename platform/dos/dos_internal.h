@@ -24,24 +24,42 @@ static_assert(offsetof(Registers, ax) == 0 && offsetof(Registers, bx) == 2 &&
 constexpr std::uint16_t FLAG_CARRY = 0x0001;
 constexpr std::uint16_t FLAG_ZERO = 0x0040;
 
-// Fills the one record that every call uses (there is one thread, and the
-// Ctrl-Break handler makes no calls) with AX to DX, SI and DI zero.
-Registers* call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-                          std::uint16_t dx = 0);
+// The registers a call loads, AX to DX (SI and DI are zero), as the
+// interrupt calls take them: two to a number, AX with BX and CX with DX,
+// so that both come in registers (a fourth argument would be pushed at
+// every call) and most pairs are constants.
+struct RegisterPairs {
+    std::uint32_t ax_bx, cx_dx;
+};
+
+inline RegisterPairs call_registers(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                                    std::uint16_t dx = 0) {
+    return {ax | std::uint32_t{bx} << 16, cx | std::uint32_t{dx} << 16};
+}
+
+// Each loads the one record that every call uses (there is one thread, and
+// the Ctrl-Break handler makes no calls), raises its interrupt and returns
+// the record with the registers and flags the interrupt left.
+extern "C" {
+Registers* bios_video(std::uint32_t ax_bx, std::uint32_t cx_dx);     // INT 10h
+Registers* bios_keyboard(std::uint32_t ax_bx, std::uint32_t cx_dx);  // INT 16h
+Registers* dos_call(std::uint32_t ax_bx, std::uint32_t cx_dx);       // INT 21h
+// INT 33h: only once a driver is known to be there
+Registers* mouse_call(std::uint32_t ax_bx, std::uint32_t cx_dx);
+}
+
+inline Registers* bios_video(RegisterPairs r) { return bios_video(r.ax_bx, r.cx_dx); }
+inline Registers* bios_keyboard(RegisterPairs r) { return bios_keyboard(r.ax_bx, r.cx_dx); }
+inline Registers* dos_call(RegisterPairs r) { return dos_call(r.ax_bx, r.cx_dx); }
+inline Registers* mouse_call(RegisterPairs r) { return mouse_call(r.ax_bx, r.cx_dx); }
+
+// INT 21h 6520h: DOS's capital of c in the active code page (DOS 4 and
+// later); c itself where DOS refuses the call.
+extern "C" std::uint8_t dos_upcase(std::uint8_t c);
 
 // The offset of a near address, as DS:DX and the like take it.
 inline std::uint16_t near_offset(const void* p) {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-extern "C" {
-void bios_video(Registers* r);     // INT 10h
-void bios_keyboard(Registers* r);  // INT 16h
-void dos_call(Registers* r);       // INT 21h
-void mouse_call(Registers* r);     // INT 33h: only once a driver is known to be there
-// INT 21h 6520h: DOS's capital of c in the active code page (DOS 4 and
-// later); c itself where DOS refuses the call.
-std::uint8_t dos_upcase(std::uint8_t c);
 }
 
 // ---- Far memory (far_memory.cpp) -------------------------------------------

@@ -14,16 +14,22 @@ set(DOS_DIR ${CMAKE_CURRENT_LIST_DIR})
 # inline and unused arguments and results go. GCC weighs code size by the
 # instruction forms of 32-bit code, while here each 32-bit operation and
 # address pays a prefix byte: jump tables, hoisting, shrink-wrapping, moved
-# loop invariants, saves around calls and the "expensive" passes cost
-# bytes here (measured on both programs together), so they are off. No thread-safe statics (no
-# guard calls), and no loops turned into calls of memset or memcpy (which
-# would make those call themselves).
+# loop invariants, saves around calls, the "expensive" passes, forward
+# propagation, merged tails, if-conversion and full redundancy elimination
+# cost bytes here (measured on both programs together), so they are off.
+# No thread-safe statics (no guard calls), and no loops turned into calls
+# of memset or memcpy (which would make those call themselves). The
+# assembler is short_calls/as (found through -B), which shortens calls,
+# memory operands and epilogues; the code is generated at the link, so the
+# link depends on it.
 set(DOS_CXX_FLAGS -m16 -march=i386 -Oz -ffreestanding -fno-exceptions -fno-rtti -fno-pic
     -fno-asynchronous-unwind-tables -nostdlib -fno-threadsafe-statics
-    -fno-tree-loop-distribute-patterns -mregparm=3 -mpreferred-stack-boundary=2
+    -fno-tree-loop-distribute-patterns -B${DOS_DIR}/short_calls/ -mregparm=3
+    -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections -fomit-frame-pointer -mrtd -malign-data=abi
     -fno-jump-tables -fno-expensive-optimizations -fno-caller-saves -fno-move-loop-invariants
-    -fno-shrink-wrap -fno-code-hoisting -flto -Wall -Wextra -Werror)
+    -fno-shrink-wrap -fno-code-hoisting -fno-forward-propagate -fno-tree-tail-merge
+    -fno-if-conversion -fno-tree-fre -flto -Wall -Wextra -Werror)
 
 # The link, through the compiler driver so that it runs the link-time
 # optimization with the same flags; nothing of the host's start-up files
@@ -47,7 +53,6 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/answer.cpp
   ${DOS_DIR}/capitals.cpp
   ${DOS_DIR}/far_memory.cpp
-  ${DOS_DIR}/registers.cpp
   ${DOS_DIR}/compiler_support.cpp)
 
 find_program(DOS_AS as REQUIRED)
@@ -72,7 +77,7 @@ function(dos_program target output)
     COMMAND ${DOS_LINK} -Wl,-Map=${elf}.map -o ${elf} ${DOS_ASM_OBJECTS}
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND ${DOS_OBJCOPY} -O binary ${elf} ${output}
-    DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld
+    DEPENDS ${DOS_ASM_OBJECTS} ${DOS_DIR}/dos.ld ${DOS_DIR}/short_calls/as
             $<TARGET_OBJECTS:dos_runtime> $<TARGET_OBJECTS:${target}_objects>
     COMMAND_EXPAND_LISTS
     COMMENT "Linking ${output}")
@@ -99,7 +104,8 @@ add_library(dos_runtime OBJECT ${DOS_RUNTIME_SOURCES})
 # GCC may emit calls of memcpy and memset while it generates code, after
 # the link-time optimizer has settled which functions exist: these come as
 # plain machine code, so that they are there whenever such a call is.
-set_source_files_properties(${DOS_DIR}/compiler_support.cpp PROPERTIES COMPILE_OPTIONS -fno-lto)
+set_source_files_properties(${DOS_DIR}/compiler_support.cpp PROPERTIES COMPILE_OPTIONS -fno-lto
+  OBJECT_DEPENDS ${DOS_DIR}/short_calls/as)
 set_target_properties(dos_runtime PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_compile_options(dos_runtime PRIVATE ${DOS_CXX_FLAGS})
 

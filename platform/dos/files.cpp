@@ -7,8 +7,7 @@ namespace {
 // AX = 4400h: the device information of BX's handle; bit 7 of DX is set
 // for a character device.
 bool is_device(std::int16_t handle) {
-    Registers* r = call_registers(0x4400, static_cast<std::uint16_t>(handle));
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x4400, static_cast<std::uint16_t>(handle)));
     return (r->flags & FLAG_CARRY) == 0 && (r->dx & 0x80) != 0;
 }
 
@@ -19,8 +18,7 @@ bool is_device(std::int16_t handle) {
 // would wait on the keyboard, the printer or the serial line.
 std::int16_t plat_file_open(const char* path) {
     // AH = 3Dh: open, AL = 0: read only; DS:DX = the name
-    Registers* r = call_registers(0x3D00, 0, 0, near_offset(path));
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x3D00, 0, 0, near_offset(path)));
     if ((r->flags & FLAG_CARRY) != 0) return -1;
     std::int16_t handle = static_cast<std::int16_t>(r->ax);
     if (is_device(handle)) {
@@ -34,9 +32,8 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) 
     // AH = 3Fh: read BX's file, CX bytes to DS:DX; AX = bytes read, so CX
     // stays below 8000h
     std::uint16_t count = bytes > 0x7FFF ? 0x7FFF : bytes;
-    Registers* r =
-        call_registers(0x3F00, static_cast<std::uint16_t>(handle), count, near_offset(to));
-    dos_call(r);
+    Registers* r = dos_call(
+        call_registers(0x3F00, static_cast<std::uint16_t>(handle), count, near_offset(to)));
     return (r->flags & FLAG_CARRY) != 0 ? -1 : static_cast<std::int16_t>(r->ax);
 }
 

@@ -11,30 +11,26 @@ void dos_break_entry();
 
 bool plat_key_waiting() {
     // AH = 01h: check; ZF set when none waits
-    Registers* r = call_registers(0x0100);
-    bios_keyboard(r);
+    Registers* r = bios_keyboard(call_registers(0x0100));
     return (r->flags & FLAG_ZERO) == 0;
 }
 
 std::uint16_t plat_read_key() {
     // AH = 00h: wait for a key and take it
-    Registers* r = call_registers(0);
-    bios_keyboard(r);
+    Registers* r = bios_keyboard(call_registers(0));
     dos_last_key_char = static_cast<std::uint8_t>(r->ax);
     return r->ax;  // AH scan code, AL character
 }
 
 bool plat_console_ready() {
     // AH = 0Bh: AL = FFh when a character waits
-    Registers* r = call_registers(0x0B00);
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x0B00));
     return static_cast<std::uint8_t>(r->ax) == 0xFF;
 }
 
 std::uint8_t plat_console_read() {
     // AH = 08h: wait, no echo; AL = character
-    Registers* r = call_registers(0x0800);
-    dos_call(r);
+    Registers* r = dos_call(call_registers(0x0800));
     dos_last_key_char = static_cast<std::uint8_t>(r->ax);
     return dos_last_key_char;
 }

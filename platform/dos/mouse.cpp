@@ -9,11 +9,7 @@ std::int8_t driver = 0;  // 0: not asked yet, 1: there, -1: none
 bool cursor_shown = false;
 
 // Function AX of the driver, BX = 0; the registers it returns.
-Registers* mouse(std::uint16_t function) {
-    Registers* r = call_registers(function);
-    mouse_call(r);
-    return r;
-}
+Registers* mouse(std::uint16_t function) { return mouse_call(call_registers(function)); }
 
 // A driver is there when vector 33h points somewhere and the reset
 // (function 0) answers AX = FFFFh. The reset also hides the driver's

@@ -14,8 +14,7 @@ std::uint8_t plat_get_video_mode() {
     // AH = 0Fh: get mode; AL = mode. After a mode set with bit 7 (keep the
     // video memory), EGA and VGA BIOSes report that bit with the mode; the
     // mode itself is the low seven bits.
-    Registers* r = call_registers(0x0F00);
-    bios_video(r);
+    Registers* r = bios_video(call_registers(0x0F00));
     return static_cast<std::uint8_t>(r->ax & 0x7F);
 }
 
@@ -31,8 +30,7 @@ void plat_select_page(std::uint8_t page) {
 
 std::uint8_t plat_ega_info() {
     // AH = 12h; BL = 10h: return EGA information
-    Registers* r = call_registers(0x1200, 0x0010);
-    bios_video(r);
+    Registers* r = bios_video(call_registers(0x1200, 0x0010));
     return static_cast<std::uint8_t>(r->bx);  // BL stays 10h without EGA or VGA
 }
 
@@ -49,8 +47,7 @@ void plat_set_cursor_pos(std::uint8_t row, std::uint8_t col) {
 void plat_get_cursor(std::uint8_t* row, std::uint8_t* col, std::uint8_t* start,
                      std::uint8_t* end) {
     // AH = 03h, BH = page 0
-    Registers* r = call_registers(0x0300);
-    bios_video(r);
+    Registers* r = bios_video(call_registers(0x0300));
     *row = static_cast<std::uint8_t>(r->dx >> 8);
     *col = static_cast<std::uint8_t>(r->dx);
     *start = static_cast<std::uint8_t>(r->cx >> 8);
@@ -59,8 +56,7 @@ void plat_get_cursor(std::uint8_t* row, std::uint8_t* col, std::uint8_t* start,
 
 std::uint16_t plat_read_char_attr() {
     // AH = 08h, BH = page 0
-    Registers* r = call_registers(0x0800);
-    bios_video(r);
+    Registers* r = bios_video(call_registers(0x0800));
     return r->ax;  // AH attribute, AL character
 }
 

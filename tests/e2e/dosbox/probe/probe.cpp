@@ -243,8 +243,7 @@ void upcase() {
     const std::uint8_t small[] = {'a', 0x82, 0x81, 0xA4, 0xC6, 0x98, 0xA0, 0xEF};
     for (std::uint8_t c : small) {
         out_hex(static_cast<std::uint16_t>(c << 8 | dos_upcase(c)));
-        Registers* r = call_registers(0x6520, 0, 0, c);
-        dos_call(r);
+        Registers* r = dos_call(call_registers(0x6520, 0, 0, c));
         out((r->flags & FLAG_CARRY) != 0 ? "! " : " ");
     }
     line_end();
