@@ -43,15 +43,20 @@ const int fatal_signals[] = {
 // background group that sets the mode is stopped instead (SIGTTOU).
 bool owns_terminal() { return tty_fd >= 0 && tcgetpgrp(tty_fd) == getpgrp(); }
 
-// Only async-signal-safe calls: the display and the mode back, then the
-// signal's own action (SA_RESETHAND has put it back), on return.
+// The display and the mode as the terminal had them, the mode set when
+// (TCSANOW, TCSADRAIN); only async-signal-safe calls, for the handlers.
+void give_terminal_back(int when) {
+    if (!owns_terminal()) return;
+    write_all(tty_fd, restore_bytes, restore_length);
+    console_screen_put_back();
+    tcsetattr(tty_fd, when, &saved_mode);
+}
+
+// The terminal back, then the signal's own action (SA_RESETHAND has put
+// it back), on return.
 void on_fatal_signal(int sig) {
     int saved_errno = errno;
-    if (owns_terminal()) {
-        write_all(tty_fd, restore_bytes, restore_length);
-        console_screen_put_back();
-        tcsetattr(tty_fd, TCSANOW, &saved_mode);
-    }
+    give_terminal_back(TCSANOW);
     raise(sig);
     errno = saved_errno;
 }
@@ -87,11 +92,7 @@ void catch_stop() {
 // put back for the next one.
 void on_stop(int sig) {
     int saved_errno = errno;
-    if (owns_terminal()) {
-        write_all(tty_fd, restore_bytes, restore_length);
-        console_screen_put_back();
-        tcsetattr(tty_fd, TCSADRAIN, &saved_mode);
-    }
+    give_terminal_back(TCSADRAIN);
     signal(sig, SIG_DFL);
     sigset_t this_one;
     sigemptyset(&this_one);
