@@ -19,3 +19,5 @@ int mono_attr(int attr) {
     int shown = lightness[bg] > lightness[fg] ? 0x70 : ((fg & 7) == 1 && bg == 0 ? 0x01 : 0x07);
     return shown | (fg > 8 ? 8 : 0) | (attr & BLINK);  // dark grey is not bright
 }
+
+bool monochrome_asked(const char* no_color) { return no_color != nullptr && no_color[0] != '\0'; }

@@ -8,3 +8,7 @@
 // bright text (9-15), 80h blinking. Text in its own background's colour is
 // hidden (-1).
 int mono_attr(int attr);
+
+// The value of NO_COLOR (null when it is not set) asks for a monochrome
+// display: it is set and not empty.
+bool monochrome_asked(const char* no_color);

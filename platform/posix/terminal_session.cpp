@@ -11,6 +11,7 @@
 
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
+#include "../common/mono_attr.h"
 #include "../common/program_style.h"
 #include "../platform.h"
 #include "console_screen.h"
@@ -414,8 +415,7 @@ bool session_start() {
     input.utf8 = utf8_input;
     view.utf8 = utf8_input;
     view.truecolor = colorterm_is_truecolor();
-    const char* no_color = std::getenv("NO_COLOR");
-    view.mono = no_color != nullptr && no_color[0] != '\0';
+    view.mono = monochrome_asked(std::getenv("NO_COLOR"));
     const char* term = std::getenv("TERM");
     view.bce = term_erases_in_colour(term);
     view.erase_chars = !term_is_gnu_screen(term, std::getenv("STY"));

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -581,8 +582,7 @@ bool session_start() {
     canvas.cursor_end = START_SHAPE_END;
     SetConsoleCtrlHandler(on_control, TRUE);
     SetUnhandledExceptionFilter(on_crash);
-    const wchar_t* no_color = _wgetenv(L"NO_COLOR");
-    monochrome = no_color != nullptr && no_color[0] != L'\0';
+    monochrome = monochrome_asked(std::getenv("NO_COLOR"));
     input_taken = 1;
     run_input_mode = (input_mode_at_start & ~(COOKED_INPUT | ENABLE_MOUSE_INPUT)) | ENABLE_WINDOW_INPUT;
     SetConsoleMode(in, run_input_mode);
