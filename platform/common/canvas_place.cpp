@@ -25,3 +25,17 @@ DrawnArea drawn_area(const std::uint8_t* cells) {
     }
     return a;
 }
+
+int canvas_origin(int size, int canvas_size, bool centred) {
+    return centred && size > canvas_size ? (size - canvas_size) / 2 : 0;
+}
+
+int start_cell(int start, int canvas_size) {
+    if (start < 0) return 0;
+    return start < canvas_size ? start : canvas_size - 1;
+}
+
+CanvasOrigin follow_drawn(CanvasOrigin origin, int rows, int cols, const DrawnArea& drawn) {
+    return {follow_along(origin.row, rows, CANVAS_ROWS, drawn.top, drawn.bottom),
+            follow_along(origin.col, cols, CANVAS_COLS, drawn.left, drawn.right)};
+}

@@ -1,5 +1,7 @@
-// Where the 80 x 25 canvas stands on a display smaller than it, so that
-// what the program draws is whole on the display whenever it fits.
+// Where the 80 x 25 canvas stands on a display: centred on a larger one
+// where the program owns the display, and on a smaller one so that what
+// the program draws is whole on the display whenever it fits; and the
+// canvas cell that stands for the cursor's start.
 #pragma once
 
 #include <cstdint>
@@ -18,3 +20,21 @@ struct DrawnArea {
     int top, bottom, left, right;
 };
 DrawnArea drawn_area(const std::uint8_t* cells);
+
+// Where the canvas's first cell stands on a display (rows x cols), 0 or
+// below on a side shorter than the canvas's.
+struct CanvasOrigin {
+    int row, col;
+};
+// follow_along on both sides, for the drawn area.
+CanvasOrigin follow_drawn(CanvasOrigin origin, int rows, int cols, const DrawnArea& drawn);
+
+// Where the canvas starts along one side of a display (0-based, from the
+// display's first cell): centred on a longer side where centred, else at
+// the start.
+int canvas_origin(int size, int canvas_size, bool centred);
+
+// The canvas cell (along one side) that stands for where the display's
+// cursor stood at the start, counted from the canvas's first cell: the
+// cell itself, or the nearest edge cell for a start off the canvas.
+int start_cell(int start, int canvas_size);

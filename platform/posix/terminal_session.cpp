@@ -115,12 +115,11 @@ bool normal_frame_out = false;  // a frame on the normal screen has gone out
 bool follow_drawing() {
     if (!on_alternate && normal_frame_out) return false;
     if (view.rows >= CANVAS_ROWS && view.cols >= CANVAS_COLS) return false;
-    DrawnArea drawn = drawn_area(canvas.cells);
-    int row = follow_along(view.origin_row, view.rows, CANVAS_ROWS, drawn.top, drawn.bottom);
-    int col = follow_along(view.origin_col, view.cols, CANVAS_COLS, drawn.left, drawn.right);
-    if (row == view.origin_row && col == view.origin_col) return false;
-    view.origin_row = row;
-    view.origin_col = col;
+    CanvasOrigin placed =
+        follow_drawn({view.origin_row, view.origin_col}, view.rows, view.cols, drawn_area(canvas.cells));
+    if (placed.row == view.origin_row && placed.col == view.origin_col) return false;
+    view.origin_row = placed.row;
+    view.origin_col = placed.col;
     return true;
 }
 
@@ -130,8 +129,8 @@ void place_canvas() {
     view.rows = rows;
     view.cols = cols;
     bool centred = program_style.alternate_screen;
-    view.origin_row = centred && rows > CANVAS_ROWS ? (rows - CANVAS_ROWS) / 2 : 0;
-    view.origin_col = centred && cols > CANVAS_COLS ? (cols - CANVAS_COLS) / 2 : 0;
+    view.origin_row = canvas_origin(rows, CANVAS_ROWS, centred);
+    view.origin_col = canvas_origin(cols, CANVAS_COLS, centred);
     follow_drawing();
 }
 
@@ -258,9 +257,7 @@ void cursor_target(int* row, int* col) {
     *row = canvas.cursor_row;
     *col = canvas.cursor_col;
     if (program_style.alternate_screen || on_alternate) return;
-    int r = start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1;
-    int c = start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1;
-    if (*row == r && *col == c) {
+    if (*row == start_cell(start_row, CANVAS_ROWS) && *col == start_cell(start_col, CANVAS_COLS)) {
         *row = start_row - view.origin_row;
         *col = start_col - view.origin_col;
     }
@@ -444,8 +441,8 @@ bool session_start() {
             tty_write("\x1b" "7");  // save cursor: nothing has moved it yet
             start_saved = true;
         }
-        canvas.cursor_row = static_cast<std::uint8_t>(start_row < CANVAS_ROWS ? start_row : CANVAS_ROWS - 1);
-        canvas.cursor_col = static_cast<std::uint8_t>(start_col < CANVAS_COLS ? start_col : CANVAS_COLS - 1);
+        canvas.cursor_row = static_cast<std::uint8_t>(start_cell(start_row, CANVAS_ROWS));
+        canvas.cursor_col = static_cast<std::uint8_t>(start_cell(start_col, CANVAS_COLS));
     }
     tty_set_restore(signal_restore_bytes());
     setup_bytes = out;

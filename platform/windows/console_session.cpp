@@ -133,9 +133,9 @@ DrawnArea program_drawing() {
 // window where it stands, as on a terminal's alternate screen.
 void follow_drawing() {
     if (!following) return;
-    DrawnArea drawn = program_drawing();
-    int row = win_top + follow_along(origin_row - win_top, win_rows, CANVAS_ROWS, drawn.top, drawn.bottom);
-    int col = win_left + follow_along(origin_col - win_left, win_cols, CANVAS_COLS, drawn.left, drawn.right);
+    CanvasOrigin placed = follow_drawn({origin_row - win_top, origin_col - win_left}, win_rows, win_cols,
+                                       program_drawing());
+    int row = win_top + placed.row, col = win_left + placed.col;
     if (row == origin_row && col == origin_col) return;
     origin_row = row;
     origin_col = col;
@@ -411,8 +411,8 @@ void place_canvas(const SMALL_RECT& window) {
     win_rows = window.Bottom - window.Top + 1;
     win_cols = window.Right - window.Left + 1;
     bool centred = program_style.alternate_screen;
-    origin_row = win_top + (centred && win_rows > CANVAS_ROWS ? (win_rows - CANVAS_ROWS) / 2 : 0);
-    origin_col = win_left + (centred && win_cols > CANVAS_COLS ? (win_cols - CANVAS_COLS) / 2 : 0);
+    origin_row = win_top + canvas_origin(win_rows, CANVAS_ROWS, centred);
+    origin_col = win_left + canvas_origin(win_cols, CANVAS_COLS, centred);
     following = centred && (win_rows < CANVAS_ROWS || win_cols < CANVAS_COLS);
     start_row = cursor_at_start.Y - origin_row;
     start_col = cursor_at_start.X - origin_col;
@@ -573,9 +573,8 @@ bool session_start() {
     place_canvas(info.srWindow);
     read_under();
     start_canvas();
-    auto clamp = [](int v, int limit) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v < limit ? v : limit - 1)); };
-    canvas.cursor_row = clamp(start_row, CANVAS_ROWS);
-    canvas.cursor_col = clamp(start_col, CANVAS_COLS);
+    canvas.cursor_row = static_cast<std::uint8_t>(start_cell(start_row, CANVAS_ROWS));
+    canvas.cursor_col = static_cast<std::uint8_t>(start_cell(start_col, CANVAS_COLS));
     start_cell_row = canvas.cursor_row;
     start_cell_col = canvas.cursor_col;
     canvas.cursor_start = START_SHAPE_START;

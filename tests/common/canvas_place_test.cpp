@@ -56,4 +56,41 @@ TEST(CanvasPlace, DrawnAreaSpansAllButBlanksOnBlack) {
     EXPECT_EQ(a.right, 70);
 }
 
+// Both sides follow the drawing at once: a box cut on a 50 x 15 display
+// is centred on it across and down; a side long enough keeps its origin.
+TEST(CanvasPlace, FollowDrawnMovesEachSideOnItsOwn) {
+    DrawnArea box = {8, 17, 20, 59};
+    CanvasOrigin small = follow_drawn({0, 0}, 15, 50, box);
+    EXPECT_EQ(small.row, -6);
+    EXPECT_EQ(small.col, -15);
+    CanvasOrigin wide = follow_drawn({0, -7}, 15, 80, box);
+    EXPECT_EQ(wide.row, -6);
+    EXPECT_EQ(wide.col, -7);
+}
+
+// The menu program's canvas is centred on a larger display, the box
+// program's starts at its top left; a display smaller than the canvas
+// starts it at the top left too, for follow_along to move.
+TEST(CanvasPlace, CanvasOriginCentresOnlyWhereAskedAndRoomIsLeft) {
+    struct Case {
+        int size;
+        bool centred;
+        int origin;
+    } cases[] = {
+        {25, true, 0}, {50, true, 12}, {51, true, 13}, {20, true, 0}, {50, false, 0}, {20, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(canvas_origin(c.size, CANVAS_ROWS, c.centred), c.origin) << c.size << " " << c.centred;
+}
+
+// The cursor's start stands for itself on the canvas; a start beyond it
+// (a larger display, or above or left of a canvas laid further in) is
+// the nearest cell at the canvas's edge.
+TEST(CanvasPlace, StartCellIsTheStartKeptOnTheCanvas) {
+    struct Case {
+        int start, cell;
+    } cases[] = {{0, 0}, {12, 12}, {79, 79}, {80, 79}, {200, 79}, {-1, 0}, {-30, 0}};
+    for (const Case& c : cases) EXPECT_EQ(start_cell(c.start, CANVAS_COLS), c.cell) << c.start;
+}
+
 }  // namespace
