@@ -1,6 +1,7 @@
 // What each host backend's session (the terminal's, the Windows
 // console's) gives the platform functions the backends share
-// (session_platform.cpp): one program run's display and keys.
+// (session_platform.cpp): one program run's display, input and end. The
+// input it reads goes into the shared queues (session_input.h).
 #pragma once
 
 #include <cstdint>
@@ -11,19 +12,14 @@ void session_present();
 
 // Waits up to timeout_ms (-1: no limit, 0: only what has arrived) for a
 // key; true when one is queued. A limited wait ends early, with false, once
-// a mouse event is queued. When the input goes, an Esc is queued; after
-// that it no longer waits, and gives false once the keys run out.
+// a mouse event is queued. When the input goes, session_hang_up queues an
+// Esc; after that it no longer waits, and gives false once the keys run out.
 bool session_await_key(int timeout_ms);
-// The input has gone: no key will come any more.
-bool session_hung_up();
-// The next queued key as the BIOS gives it: scan code * 256 + character.
-std::uint16_t session_take_key();
-// The fold (platform.h's plat_glyph_fold) of the character of key, the key
-// session_take_key gave last.
-std::uint32_t session_key_fold(std::uint16_t key);
-// The character of that key as the programs' text, into to (room for
-// KEY_TEXT_MAX bytes and the NUL); returns its bytes.
-std::uint16_t session_key_text(std::uint16_t key, char* to);
+
+// Mouse events on the canvas while on is true (a menu or a dialog box
+// waits); wanted: they are reported now.
+void session_mouse(bool on);
+bool session_mouse_wanted();
 
 // NO_COLOR is set (and not empty): the display shows no colour.
 bool session_monochrome();

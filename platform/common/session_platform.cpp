@@ -1,13 +1,17 @@
 // The platform functions that both host backends give alike, over their
 // session: the key waits, each of which shows the frame first, the
-// monochrome display and the exit.
+// mouse, the monochrome display, the memory and the exit.
+#include <cstdlib>
+
 #include "../platform.h"
+#include "cp437.h"
 #include "session.h"
+#include "session_input.h"
 
 namespace {
 
 constexpr int KEY_POLL_MS = 50;  // one wait of kbd_getkey's loop
-std::uint16_t last_key;          // the key last read
+QueuedKey last_key;              // the key last read
 
 }  // namespace
 
@@ -27,12 +31,32 @@ std::uint16_t plat_read_key() {
     session_present();
     if (!session_await_key(-1)) session_end(0);  // only input that has gone
     last_key = session_take_key();
-    return last_key;
+    return last_key.bios;
 }
-std::uint32_t plat_key_fold() { return (last_key & 0xFF) == 0 ? 0 : session_key_fold(last_key); }
+// A typed character folds as a hotkey's glyph does, in any script.
+std::uint32_t plat_key_fold() {
+    if ((last_key.bios & 0xFF) == 0) return 0;
+    char utf8[4];
+    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key.code_point, utf8)));
+}
 std::uint16_t plat_key_text(char* to) {
-    return (last_key & 0xFF) == 0 ? 0 : session_key_text(last_key, to);
+    if ((last_key.bios & 0xFF) == 0) return 0;
+    std::uint16_t n = static_cast<std::uint16_t>(utf8_encode(last_key.code_point, to));
+    to[n] = '\0';
+    return n;
 }
 bool plat_answer_holds(const char*, std::uint16_t) { return true; }
+
+// The mode reaches the display with the frame that the key wait shows
+// anyway.
+void plat_mouse_wait(bool on) { session_mouse(on); }
+bool plat_mouse_read(PlatMouse* event) { return session_mouse_wanted() && session_take_mouse(event); }
+// Ctrl-C arrives as a key (the terminal's signal keys and the console's
+// processed input are off; the console session catches its control
+// events from the start), so there is no break to handle.
+void plat_set_break_handler(void (*)()) {}
+
+void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
+void plat_free(void* block) { std::free(block); }
 
 void plat_exit(std::int16_t code) { session_end(code); }

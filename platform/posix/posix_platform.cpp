@@ -50,15 +50,6 @@ bool plat_console_ready() {
     if (console_read_pending()) return true;
     return session_await_key(0) || session_input_pending();
 }
-// The mouse mode reaches the terminal with the frame that the key wait
-// shows anyway.
-void plat_mouse_wait(bool on) { session_mouse(on); }
-bool plat_mouse_read(PlatMouse* event) {
-    return session_take_mouse(&event->kind, &event->row, &event->col);
-}
-// Ctrl-C arrives as a key (the terminal's signal keys are off), so there
-// is no break to handle.
-void plat_set_break_handler(void (*)()) {}
 
 // ---- Process ---------------------------------------------------------------
 
@@ -104,8 +95,6 @@ void plat_write_answer(const char* variable, const char* text) {
 void plat_error_shown(const char* message) {
     session_error_after_exit(error_line(program_style.name, message, session_utf8()) + "\n");
 }
-void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
-void plat_free(void* block) { std::free(block); }
 
 // ---- Files -----------------------------------------------------------------
 

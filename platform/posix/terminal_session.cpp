@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <langinfo.h>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "../common/cp437.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
+#include "../common/session_input.h"
 #include "../platform.h"
 #include "console_screen.h"
 #include "input_stream.h"
@@ -41,22 +41,12 @@ LocaleText locale_text;  // the locale's character set, when it is not UTF-8
 bool on_alternate = false;
 bool utf8_input = true;
 
-constexpr std::uint16_t ESC_KEY = 0x011B;  // scan code 1, character 27
-
-bool hung_up = false;            // the terminal has gone: no more input
 InputStream input;
-std::deque<std::uint16_t> keys;
-std::deque<std::uint32_t> key_points;  // each key's character in Unicode, 0 for none
-std::uint32_t last_key_point;           // the one of the key taken last
 
-struct MouseEvent {
-    std::uint8_t kind, row, col;
-};
 bool mouse_wanted = false;  // the program's wish
 bool mouse_usable = true;   // not under a terminal that holds Esc back for it
 bool mouse_shown = false;   // what the terminal was last told
 bool release_owed = false;  // a press came, its release not yet
-std::deque<MouseEvent> mouse_events;
 
 // Where the terminal's cursor stood at the start (0-based), and the canvas
 // cell that stands for it.
@@ -287,8 +277,8 @@ void take_mouse(const DecodedInput& d) {
     int row = d.row - 1 - view.origin_row, col = d.col - 1 - view.origin_col;
     if (!mouse_wanted || !mouse_shown || row < 0 || row >= CANVAS_ROWS || col < 0 || col >= CANVAS_COLS)
         return;
-    mouse_events.push_back({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
-                            static_cast<std::uint8_t>(col)});
+    session_queue_mouse({static_cast<std::uint8_t>(d.bios), static_cast<std::uint8_t>(row),
+                         static_cast<std::uint8_t>(col)});
 }
 
 // What the input has made of its bytes: keys, clicks and the wheel; the
@@ -296,10 +286,7 @@ void take_mouse(const DecodedInput& d) {
 void take_events() {
     for (; !input.events.empty(); input.events.pop_front()) {
         const DecodedInput& d = input.events.front().what;
-        if (d.kind == DecodedInput::KEY) {
-            keys.push_back(d.bios);
-            key_points.push_back(d.code_point);
-        }
+        if (d.kind == DecodedInput::KEY) session_queue_key(d.bios, d.code_point);
         if (d.kind == DecodedInput::MOUSE_RELEASE) release_owed = false;
         if (d.kind != DecodedInput::MOUSE) continue;
         if (d.bios == MOUSE_CLICK) release_owed = true;
@@ -308,13 +295,11 @@ void take_events() {
 }
 
 // The terminal has gone (its window closed, its line dropped): what had
-// arrived is taken as it stands, then one Esc, the user's way out.
+// arrived is taken as it stands, before the hang-up's Esc.
 void take_hang_up() {
-    hung_up = true;
     input_flush(input);
     take_events();
-    keys.push_back(ESC_KEY);
-    key_points.push_back(ESC_KEY & 0xFF);
+    session_hang_up();
 }
 
 // A resize or a continue that came while a frame was being written: the
@@ -327,7 +312,7 @@ TtyEvent held_event = TtyEvent::TIMEOUT;
 // come meanwhile stay; a report left unfinished is dropped.
 void await_release() {
     std::uint32_t deadline = tty_now_ms() + RELEASE_WAIT_MS;
-    while (release_owed && !hung_up && held_event == TtyEvent::TIMEOUT) {
+    while (release_owed && !session_hung_up() && held_event == TtyEvent::TIMEOUT) {
         int left = static_cast<int>(deadline - tty_now_ms());
         if (left <= 0) break;
         char b;
@@ -348,7 +333,7 @@ void sync_mouse(std::string& out) {
     if (!mouse_wanted) await_release();
     out += mouse_wanted ? MOUSE_ON : MOUSE_OFF;
     mouse_shown = mouse_wanted;
-    if (!mouse_shown) mouse_events.clear();
+    if (!mouse_shown) session_drop_mouse();
     tty_set_restore(signal_restore_bytes());
 }
 
@@ -477,8 +462,8 @@ bool session_await_key(int timeout_ms) {
     for (;;) {
         input_expire(input, tty_now_ms());  // nothing followed in time: as they stand
         take_events();
-        if (!keys.empty()) return true;
-        if (hung_up || (timeout_ms >= 0 && !mouse_events.empty())) return false;
+        if (session_key_queued()) return true;
+        if (session_hung_up() || (timeout_ms >= 0 && session_mouse_queued())) return false;
         int elapsed = static_cast<int>(tty_now_ms() - start);
         int wait = timeout_ms < 0 ? -1 : (elapsed < timeout_ms ? timeout_ms - elapsed : 0);
         int input_left = input_wait_ms(input, tty_now_ms());
@@ -508,43 +493,16 @@ bool session_await_key(int timeout_ms) {
     }
 }
 
-bool session_hung_up() { return hung_up; }
-
+// The terminal's mode follows at the next frame, so that turning it off
+// and on again between two frames writes nothing; every way the program
+// ends or stops turns it off.
 void session_mouse(bool on) { mouse_wanted = on && mouse_usable; }
-
-bool session_take_mouse(std::uint8_t* kind, std::uint8_t* row, std::uint8_t* col) {
-    if (!mouse_wanted || mouse_events.empty()) return false;
-    MouseEvent e = mouse_events.front();
-    mouse_events.pop_front();
-    *kind = e.kind;
-    *row = e.row;
-    *col = e.col;
-    return true;
-}
-
-void session_after_exit(char ch) { after_exit += ch; }
-void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
+bool session_mouse_wanted() { return mouse_wanted; }
 
 bool session_input_pending() { return !input.pending.empty() || input.skipping; }
 
-std::uint16_t session_take_key() {
-    std::uint16_t k = keys.front();
-    keys.pop_front();
-    last_key_point = key_points.front();
-    key_points.pop_front();
-    return k;
-}
-
-std::uint32_t session_key_fold(std::uint16_t) {
-    char utf8[4];
-    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_point, utf8)));
-}
-
-std::uint16_t session_key_text(std::uint16_t, char* to) {
-    std::uint16_t n = static_cast<std::uint16_t>(utf8_encode(last_key_point, to));
-    to[n] = '\0';
-    return n;
-}
+void session_after_exit(char ch) { after_exit += ch; }
+void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
 
 void session_end(int code) {
     if (mouse_shown) await_release();

@@ -13,6 +13,7 @@
 #include "../common/error_line.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
+#include "../common/session_input.h"
 #include "../platform.h"
 #include "console_glyphs.h"
 #include "console_keys.h"
@@ -33,7 +34,6 @@ static_assert(KEYSTATE_LEFT_CTRL == LEFT_CTRL_PRESSED && KEYSTATE_SHIFT == SHIFT
 
 namespace {
 
-constexpr std::uint16_t ESC_KEY = 0x011B;
 constexpr ULONGLONG WINDOW_POLL_MS = 100;  // the longest a key wait goes without looking at the window
 constexpr std::uint8_t START_SHAPE_START = 6, START_SHAPE_END = 7;  // the canvas's first cursor shape
 // The input modes that would have the console edit, echo or act on keys
@@ -76,13 +76,7 @@ ConsoleKind console_kind = ConsoleKind::WINDOWS;
 CONSOLE_CURSOR_INFO cursor_info_shown;
 COORD cursor_shown;
 
-constexpr int KEY_QUEUE = 64;
-std::uint16_t keys[KEY_QUEUE];
-std::uint32_t key_chars[KEY_QUEUE];  // each key's character in Unicode, 0 for none
-int key_first = 0, key_count = 0;
-std::uint32_t last_key_char;           // the one of the key taken last
-std::uint16_t high_surrogate;          // the first half of a character typed as two units
-bool hung_up = false;
+std::uint16_t high_surrogate;  // the first half of a character typed as two units
 
 std::string after_exit;  // standard output for the console once it is back
 std::string error_after_exit;  // UTF-8, for standard error then
@@ -92,9 +86,6 @@ bool monochrome = false;
 // event, so that a press is told from a release.
 bool mouse_wanted = false;
 std::uint32_t mouse_held = 0;
-constexpr int MOUSE_QUEUE = 16;
-PlatMouse mouse_events[MOUSE_QUEUE];
-int mouse_first = 0, mouse_count = 0;
 
 // The canvas cells on the window: rows top-bottom, columns left-right.
 struct CellRange {
@@ -152,13 +143,6 @@ bool session_cell_shown(int row, int col) {
 }
 
 namespace {
-
-void queue_key(std::uint16_t key, std::uint32_t ch) {
-    if (key_count == KEY_QUEUE) return;  // typed far ahead of the program: dropped
-    int at = (key_first + key_count++) % KEY_QUEUE;
-    keys[at] = key;
-    key_chars[at] = ch;
-}
 
 // Each glyph's cells on this console, worked out once.
 std::vector<ConsoleGlyph> console_glyphs;
@@ -355,16 +339,11 @@ void give_input_back() {
     SetConsoleMode(in, mode);
 }
 
-void queue_mouse(const PlatMouse& event) {
-    if (mouse_count == MOUSE_QUEUE) return;
-    mouse_events[(mouse_first + mouse_count++) % MOUSE_QUEUE] = event;
-}
-
 void take_mouse_record(const MOUSE_EVENT_RECORD& m) {
     ConsoleMouse event = {m.dwMousePosition.Y, m.dwMousePosition.X, static_cast<std::uint32_t>(m.dwButtonState),
                           static_cast<std::uint32_t>(m.dwEventFlags)};
     PlatMouse e;
-    if (mouse_wanted && program_mouse_of(event, mouse_held, origin_row, origin_col, &e)) queue_mouse(e);
+    if (mouse_wanted && program_mouse_of(event, mouse_held, origin_row, origin_col, &e)) session_queue_mouse(e);
     if (!(m.dwEventFlags & (CONSOLE_WHEELED | MOUSE_HWHEELED))) mouse_held = event.buttons;
 }
 
@@ -524,15 +503,14 @@ void close_console() {
 }
 
 // The input records that have arrived, the keys among them queued. A
-// console whose input fails has gone: one Esc, the user's way out.
+// console whose input fails has gone.
 void take_input() {
     DWORD waiting = 0;
     INPUT_RECORD records[32];
     DWORD n = 0;
     if (!GetNumberOfConsoleInputEvents(in, &waiting) ||
         (waiting > 0 && !ReadConsoleInputW(in, records, 32, &n))) {
-        hung_up = true;
-        queue_key(ESC_KEY, ESC_KEY & 0xFF);
+        session_hang_up();
         return;
     }
     for (DWORD i = 0; i < n; ++i) {
@@ -544,7 +522,7 @@ void take_input() {
         std::uint16_t key = bios_key_of(event);
         // A key the console gives without its character (wine's Esc) has the BIOS's.
         if (ch == 0) ch = key & 0xFF;
-        for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) queue_key(key, (key & 0xFF) == 0 ? 0 : ch);
+        for (WORD r = 0; key != 0 && r < k.wRepeatCount; ++r) session_queue_key(key, (key & 0xFF) == 0 ? 0 : ch);
     }
 }
 
@@ -604,10 +582,10 @@ void session_present() {
 bool session_await_key(int timeout_ms) {
     ULONGLONG start = GetTickCount64();
     for (;;) {
-        if (key_count > 0) return true;
-        if (hung_up) return false;
+        if (session_key_queued()) return true;
+        if (session_hung_up()) return false;
         // A mouse event ends a wait with a limit, so that it is taken at once.
-        if (timeout_ms >= 0 && mouse_wanted && mouse_count > 0) return false;
+        if (timeout_ms >= 0 && mouse_wanted && session_mouse_queued()) return false;
         ULONGLONG wait = WINDOW_POLL_MS;
         bool last = false;  // the wait up to the limit
         if (timeout_ms >= 0) {
@@ -620,15 +598,12 @@ bool session_await_key(int timeout_ms) {
         if (r == WAIT_OBJECT_0) {
             take_input();
         } else if (r != WAIT_TIMEOUT) {
-            hung_up = true;
-            queue_key(ESC_KEY, ESC_KEY & 0xFF);
+            session_hang_up();
         }
         if (follow_window()) session_present();
-        if (r == WAIT_TIMEOUT && last) return key_count > 0;
+        if (r == WAIT_TIMEOUT && last) return session_key_queued();
     }
 }
-
-bool session_hung_up() { return hung_up; }
 
 bool session_monochrome() { return monochrome; }
 
@@ -637,43 +612,18 @@ bool session_monochrome() { return monochrome; }
 void session_mouse(bool on) {
     if (on == mouse_wanted || input_taken == 0) return;
     mouse_wanted = on;
-    mouse_count = 0;
+    session_drop_mouse();
     DWORD mode = run_input_mode;
     if (on) mode = (mode | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS) & ~ENABLE_QUICK_EDIT_MODE;
     else if (mode & ENABLE_QUICK_EDIT_MODE) mode |= ENABLE_EXTENDED_FLAGS;
     SetConsoleMode(in, mode);
 }
 
-bool session_take_mouse(PlatMouse* event) {
-    if (!mouse_wanted || mouse_count == 0) return false;
-    *event = mouse_events[mouse_first];
-    mouse_first = (mouse_first + 1) % MOUSE_QUEUE;
-    --mouse_count;
-    return true;
-}
+bool session_mouse_wanted() { return mouse_wanted; }
 
 void session_error_after_exit(const char* message) {
     error_after_exit += error_line(program_style.name, message, true);
     error_after_exit += "\r\n";
-}
-
-std::uint16_t session_take_key() {
-    std::uint16_t key = keys[key_first];
-    last_key_char = key_chars[key_first];
-    key_first = (key_first + 1) % KEY_QUEUE;
-    --key_count;
-    return key;
-}
-// A typed character folds as a hotkey's glyph does, in any script.
-std::uint32_t session_key_fold(std::uint16_t) {
-    char utf8[4];
-    return plat_glyph_fold(utf8, static_cast<std::uint16_t>(utf8_encode(last_key_char, utf8)));
-}
-
-std::uint16_t session_key_text(std::uint16_t, char* to) {
-    std::uint16_t n = static_cast<std::uint16_t>(utf8_encode(last_key_char, to));
-    to[n] = '\0';
-    return n;
 }
 
 void session_write_stdout(const char* text, std::uint16_t length) {

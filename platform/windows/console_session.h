@@ -12,18 +12,14 @@
 // are); false when there is none (nothing changed then).
 bool session_start();
 
-// The display, the keys, NO_COLOR and the end as common/session.h has
-// them, on the console (whose end puts back the input mode, the cursor
-// and, for the menu program, the cells under the canvas); and:
+// The display, the keys, the mouse, NO_COLOR and the end as
+// common/session.h has them, on the console (whose end puts back the
+// input mode, the cursor and, for the menu program, the cells under the
+// canvas). While the mouse reports, the console's quick edit is off.
 
 // Text for standard output: at once where it is no console; on the
 // console a beep at once, other text once the console is put back.
 void session_write_stdout(const char* text, std::uint16_t length);
-
-// The program's mouse: reported while on (a menu or a dialog box waits),
-// the events on the canvas queued for session_take_mouse.
-void session_mouse(bool on);
-bool session_take_mouse(PlatMouse* event);
 
 // An error box's message, for standard error as one line once the console
 // is put back, where standard error is no console.

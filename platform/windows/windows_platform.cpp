@@ -22,10 +22,6 @@ bool plat_console_ready() {
     session_present();
     return session_await_key(0);
 }
-void plat_mouse_wait(bool on) { session_mouse(on); }
-bool plat_mouse_read(PlatMouse* event) { return session_take_mouse(event); }
-// Ctrl-C and Ctrl-Break are handled by the console session from its start.
-void plat_set_break_handler(void (*)()) {}
 
 // ---- Process ---------------------------------------------------------------
 
@@ -89,8 +85,6 @@ void plat_write_answer(const char* variable, const char* text) {
     plat_write_stdout(out.data(), static_cast<std::uint16_t>(out.size()));
 }
 void plat_error_shown(const char* message) { session_error_after_exit(message); }
-void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
-void plat_free(void* block) { std::free(block); }
 
 // ---- Files -----------------------------------------------------------------
 
