@@ -4,6 +4,7 @@
 // input it reads goes into the shared queues (session_input.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Brings the display up to date with the canvas: one write of the changed
@@ -21,12 +22,26 @@ bool session_await_key(int timeout_ms);
 void session_mouse(bool on);
 bool session_mouse_wanted();
 
+// The display speaks UTF-8, and ends a line of text with this.
+bool session_utf8();
+const char* session_line_end();
+
 // NO_COLOR is set (and not empty): the display shows no colour.
 bool session_monochrome();
 // The canvas cell (0-based) is on the display where the next frame shows
 // the canvas.
 bool session_cell_shown(int row, int col);
 
-// Shows the last frame, puts the display back as it was and ends the
-// process with the exit code.
+// Standard output is the display: its text waits until the display is
+// back (after_exit.h), but a beep.
+bool session_stdout_is_display();
+// Writes to standard output now.
+void session_stdout_write(const char* text, std::size_t length);
+// Writes to standard error now, where the display does not show it
+// already (an error box's message).
+void session_stderr_write(const char* text, std::size_t length);
+
+// Shows the last frame, puts the display back as it was, writes what
+// waited for that (after_exit_write) and ends the process with the exit
+// code.
 [[noreturn]] void session_end(int code);

@@ -1,10 +1,13 @@
 // The platform functions that both host backends give alike, over their
 // session: the key waits, each of which shows the frame first, the
-// mouse, the monochrome display, the memory and the exit.
+// mouse, the monochrome display, the text for after the exit and the exit.
 #include <cstdlib>
 
 #include "../platform.h"
+#include "after_exit.h"
 #include "cp437.h"
+#include "error_line.h"
+#include "program_style.h"
 #include "session.h"
 #include "session_input.h"
 
@@ -55,6 +58,29 @@ bool plat_mouse_read(PlatMouse* event) { return session_mouse_wanted() && sessio
 // processed input are off; the console session catches its control
 // events from the start), so there is no break to handle.
 void plat_set_break_handler(void (*)()) {}
+
+// On the display, a beep sounds at once; other text (the out-of-memory
+// message) waits for the end of the run, when the display is back as it
+// was, where it stays readable.
+void plat_write_stdout(const char* text, std::uint16_t length) {
+    session_present();  // what was drawn before shows before a beep
+    if (!session_stdout_is_display()) {
+        session_stdout_write(text, length);
+        return;
+    }
+    for (std::uint16_t i = 0; i < length; ++i) {
+        if (text[i] == '\a')
+            session_stdout_write(text + i, 1);
+        else
+            after_exit_output(text + i, 1);
+    }
+}
+
+// One line for scripts and logs, once the display is back, in the
+// display's encoding.
+void plat_error_shown(const char* message) {
+    after_exit_error(error_line(program_style.name, message, session_utf8()) + session_line_end());
+}
 
 void* plat_alloc(std::uint16_t bytes) { return std::malloc(bytes == 0 ? 1 : bytes); }
 void plat_free(void* block) { std::free(block); }

@@ -2,7 +2,6 @@
 // canvas (platform/common), the keyboard is the terminal's input, and the
 // rest is POSIX.
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -11,36 +10,10 @@
 #include <unistd.h>
 
 #include "../common/answer_line.h"
-#include "../common/error_line.h"
 #include "../common/unicode_file.h"
-#include "../common/program_style.h"
 #include "../platform.h"
 #include "terminal_session.h"
 #include "tty.h"
-
-namespace {
-
-// A write to a pipe whose reader has gone raises SIGPIPE, which ends a
-// program: a script that stops reading (or closes the output) ends
-// nothing here, so the signal such a write raises is taken back. One sent
-// from outside still restores the terminal and ends the program.
-void write_stdout(const char* text, std::size_t length) {
-    sigset_t pipe_only, old, pending;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    sigprocmask(SIG_BLOCK, &pipe_only, &old);
-    sigpending(&pending);
-    bool sent_before = sigismember(&pending, SIGPIPE) == 1;
-    write_all(STDOUT_FILENO, text, length);
-    sigpending(&pending);
-    if (!sent_before && sigismember(&pending, SIGPIPE) == 1) {
-        timespec no_wait = {0, 0};
-        sigtimedwait(&pipe_only, nullptr, &no_wait);
-    }
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-}  // namespace
 
 // ---- Keyboard: the waits are common/session_platform.cpp's ----------------
 
@@ -67,33 +40,10 @@ std::uint32_t plat_clock_ms() {
     nanosleep(&nap, nullptr);
     return tty_now_ms() - start;
 }
-// On a terminal, a beep sounds at once; other text (the out-of-memory
-// message) waits for the end of the run, when the terminal is back in its
-// own mode and on its main screen, where it stays readable.
-void plat_write_stdout(const char* text, std::uint16_t length) {
-    session_present();  // what was drawn before shows before a beep
-    if (!isatty(STDOUT_FILENO)) {
-        write_stdout(text, length);
-        return;
-    }
-    for (std::uint16_t i = 0; i < length; ++i) {
-        if (text[i] == '\a')
-            write_stdout(text + i, 1);
-        else
-            session_after_exit(text[i]);
-    }
-}
-
 // An answer for sh: the text, or an assignment for eval.
 void plat_write_answer(const char* variable, const char* text) {
     std::string line = variable == nullptr ? std::string(text) + "\n" : sh_assignment(variable, text);
     plat_write_stdout(line.data(), static_cast<std::uint16_t>(line.size()));
-}
-
-// One line for scripts and logs, once the terminal is back, in the
-// terminal's encoding.
-void plat_error_shown(const char* message) {
-    session_error_after_exit(error_line(program_style.name, message, session_utf8()) + "\n");
 }
 
 // ---- Files -----------------------------------------------------------------

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <langinfo.h>
 #include <string>
+#include <unistd.h>
 
+#include "../common/after_exit.h"
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
 #include "../common/mono_attr.h"
@@ -57,9 +60,6 @@ bool start_saved = false;
 
 // Set-up bytes that wait to go out with the first frame.
 std::string setup_bytes;
-// Standard output that waits for the terminal to be put back.
-std::string after_exit;
-std::string errors_after_exit;   // for standard error, once the terminal is back
 
 // Colours, wrapping, the screen and the cursor as the terminal had them.
 std::string restore_bytes(bool show_cursor = true) {
@@ -382,6 +382,7 @@ void redraw_after_continue() {
 }  // namespace
 
 bool session_utf8() { return utf8_input; }
+const char* session_line_end() { return "\n"; }
 
 bool session_monochrome() { return view.mono; }
 
@@ -501,8 +502,30 @@ bool session_mouse_wanted() { return mouse_wanted; }
 
 bool session_input_pending() { return !input.pending.empty() || input.skipping; }
 
-void session_after_exit(char ch) { after_exit += ch; }
-void session_error_after_exit(const std::string& line) { errors_after_exit += line; }
+bool session_stdout_is_display() { return isatty(STDOUT_FILENO) == 1; }
+
+// A write to a pipe whose reader has gone raises SIGPIPE, which ends a
+// program: a script that stops reading (or closes the output) ends
+// nothing here, so the signal such a write raises is taken back. One sent
+// from outside still restores the terminal and ends the program.
+void session_stdout_write(const char* text, std::size_t length) {
+    sigset_t pipe_only, old, pending;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigprocmask(SIG_BLOCK, &pipe_only, &old);
+    sigpending(&pending);
+    bool sent_before = sigismember(&pending, SIGPIPE) == 1;
+    write_all(STDOUT_FILENO, text, length);
+    sigpending(&pending);
+    if (!sent_before && sigismember(&pending, SIGPIPE) == 1) {
+        timespec no_wait = {0, 0};
+        sigtimedwait(&pipe_only, nullptr, &no_wait);
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+// The terminal shows no error box once it is back: the line goes out.
+void session_stderr_write(const char* text, std::size_t length) { write_all(STDERR_FILENO, text, length); }
 
 void session_end(int code) {
     if (mouse_shown) await_release();
@@ -547,8 +570,6 @@ void session_end(int code) {
     // The terminal is back: a closed standard output does not change the
     // exit status now.
     std::signal(SIGPIPE, SIG_IGN);
-    if (!after_exit.empty()) std::fwrite(after_exit.data(), 1, after_exit.size(), stdout);
-    if (!errors_after_exit.empty())
-        std::fwrite(errors_after_exit.data(), 1, errors_after_exit.size(), stderr);
+    after_exit_write();
     std::exit(code & 0xFF);
 }

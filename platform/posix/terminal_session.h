@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "../common/canvas.h"
 #include "../common/session.h"
@@ -13,17 +12,9 @@
 // Takes the terminal; false when there is none (nothing changed then).
 bool session_start();
 
-// The terminal speaks UTF-8 (the locale says so).
-bool session_utf8();
-
-// The display, the keys, the mouse, NO_COLOR and the end as
-// common/session.h has them, on the terminal; and:
+// The display, the keys, the mouse, NO_COLOR, standard output and the
+// end as common/session.h has them, on the terminal; and:
 
 // Bytes have arrived that are not a key yet (an Esc that may start a
 // sequence).
 bool session_input_pending();
-
-// A character for standard output once the terminal is put back.
-void session_after_exit(char ch);
-// Text for standard error once the terminal is put back.
-void session_error_after_exit(const std::string& text);

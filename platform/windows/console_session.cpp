@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../common/canvas.h"
+#include "../common/after_exit.h"
 #include "../common/canvas_place.h"
 #include "../common/cp437.h"
-#include "../common/error_line.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
 #include "../common/session_input.h"
@@ -77,9 +77,6 @@ CONSOLE_CURSOR_INFO cursor_info_shown;
 COORD cursor_shown;
 
 std::uint16_t high_surrogate;  // the first half of a character typed as two units
-
-std::string after_exit;  // standard output for the console once it is back
-std::string error_after_exit;  // UTF-8, for standard error then
 
 bool monochrome = false;
 // The mouse: reported while wanted; the left button's state of the last
@@ -606,6 +603,9 @@ bool session_await_key(int timeout_ms) {
 }
 
 bool session_monochrome() { return monochrome; }
+// The console's cells take any character: its text is UTF-16, converted.
+bool session_utf8() { return true; }
+const char* session_line_end() { return "\r\n"; }
 
 // While the mouse reports, the console's quick edit (which would take a
 // click for a selection) is off; events from before are dropped.
@@ -621,26 +621,20 @@ void session_mouse(bool on) {
 
 bool session_mouse_wanted() { return mouse_wanted; }
 
-void session_error_after_exit(const char* message) {
-    error_after_exit += error_line(program_style.name, message, true);
-    error_after_exit += "\r\n";
-}
-
-void session_write_stdout(const char* text, std::uint16_t length) {
-    HANDLE std_out = GetStdHandle(STD_OUTPUT_HANDLE);
+bool session_stdout_is_display() {
     DWORD mode = 0;
-    if (std_out == nullptr || std_out == INVALID_HANDLE_VALUE) return;
-    if (!GetConsoleMode(std_out, &mode)) {
-        write_handle(std_out, text, length);
-        return;
-    }
-    session_present();  // what was drawn before shows before a beep
-    for (std::uint16_t i = 0; i < length; ++i) {
-        if (text[i] == '\a')
-            write_handle(std_out, text + i, 1);
-        else
-            after_exit += text[i];
-    }
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+void session_stdout_write(const char* text, std::size_t length) {
+    write_handle(GetStdHandle(STD_OUTPUT_HANDLE), text, static_cast<DWORD>(length));
+}
+// The box has shown the message on the console; a file or a pipe (a log)
+// gets it as a line, and the console stays as it was.
+void session_stderr_write(const char* text, std::size_t length) {
+    HANDLE std_err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (std_err != nullptr && std_err != INVALID_HANDLE_VALUE && !GetConsoleMode(std_err, &mode))
+        write_handle(std_err, text, static_cast<DWORD>(length));
 }
 
 void session_end(int code) {
@@ -651,15 +645,7 @@ void session_end(int code) {
     }
     SetConsoleCursorInfo(out, &cursor_info_at_start);
     give_input_back();
-    if (!after_exit.empty())
-        write_handle(GetStdHandle(STD_OUTPUT_HANDLE), after_exit.data(), static_cast<DWORD>(after_exit.size()));
-    // The box has shown the message on the console; a file or a pipe (a
-    // log) gets it as a line, and the console stays as it was.
-    HANDLE std_err = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (!error_after_exit.empty() && std_err != nullptr && std_err != INVALID_HANDLE_VALUE &&
-        !GetConsoleMode(std_err, &mode))
-        write_handle(std_err, error_after_exit.data(), static_cast<DWORD>(error_after_exit.size()));
+    after_exit_write();
     close_console();
     ExitProcess(static_cast<UINT>(code));
 }

@@ -12,15 +12,7 @@
 // are); false when there is none (nothing changed then).
 bool session_start();
 
-// The display, the keys, the mouse, NO_COLOR and the end as
-// common/session.h has them, on the console (whose end puts back the
-// input mode, the cursor and, for the menu program, the cells under the
-// canvas). While the mouse reports, the console's quick edit is off.
-
-// Text for standard output: at once where it is no console; on the
-// console a beep at once, other text once the console is put back.
-void session_write_stdout(const char* text, std::uint16_t length);
-
-// An error box's message, for standard error as one line once the console
-// is put back, where standard error is no console.
-void session_error_after_exit(const char* message);
+// The display, the keys, the mouse, NO_COLOR, standard output and the
+// end as common/session.h has them, on the console (whose end puts back
+// the input mode, the cursor and, for the menu program, the cells under
+// the canvas). While the mouse reports, the console's quick edit is off.

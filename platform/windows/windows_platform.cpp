@@ -66,7 +66,6 @@ std::uint32_t plat_clock_ms() {
 }
 // The waits with a deadline sleep in plat_key_waiting: no nap here.
 std::uint32_t plat_timer_ms() { return static_cast<std::uint32_t>(GetTickCount64()); }
-void plat_write_stdout(const char* text, std::uint16_t length) { session_write_stdout(text, length); }
 // An answer for cmd: the text, or a set line for a batch file to CALL,
 // in the console's output code page, which cmd reads a program's output
 // in (for /f) and a batch file too.
@@ -84,7 +83,6 @@ void plat_write_answer(const char* variable, const char* text) {
                             stand_in, nullptr);
     plat_write_stdout(out.data(), static_cast<std::uint16_t>(out.size()));
 }
-void plat_error_shown(const char* message) { session_error_after_exit(message); }
 
 // ---- Files -----------------------------------------------------------------
 
