@@ -1,6 +1,7 @@
 // The platform functions that both host backends give alike, over their
 // session: the key waits, each of which shows the frame first, the
-// mouse, the monochrome display, the text for after the exit and the exit.
+// mouse, the monochrome display, standard output and the error line, the
+// memory and the exit.
 #include <cstdlib>
 
 #include "../platform.h"

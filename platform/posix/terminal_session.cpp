@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -12,7 +11,6 @@
 
 #include "../common/after_exit.h"
 #include "../common/canvas_place.h"
-#include "../common/cp437.h"
 #include "../common/mono_attr.h"
 #include "../common/program_style.h"
 #include "../common/session_input.h"
