@@ -379,7 +379,7 @@ void redraw_after_continue() {
 
 }  // namespace
 
-bool session_utf8() { return utf8_input; }
+bool session_utf8() { return utf8_input; }  // as the locale says
 const char* session_line_end() { return "\n"; }
 
 bool session_monochrome() { return view.mono; }
