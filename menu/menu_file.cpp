@@ -231,7 +231,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
                 char name[LINE_BYTES];
                 if (!line_field(line, 1, name)) name[0] = '\0';
                 str_copy(r->variable, name, VARIABLE_KEPT);
-            } else if (begins_with(line, "CODEPAGE")) {
+            } else if (plat_file_codepages() && begins_with(line, "CODEPAGE")) {
                 read_codepage_line(line, r);
                 if (r->read_again) return;
             }
