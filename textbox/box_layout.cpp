@@ -1,5 +1,7 @@
 #include "box_layout.h"
 
+#include "../platform/platform.h"
+
 #include "../screen/cells.h"
 #include "../screen/colors.h"
 #include "../screen/cursor_keys.h"
@@ -61,9 +63,19 @@ std::int16_t line_centre(const BoxRect& b) {
     return static_cast<std::int16_t>((b.right - b.left) / 2 + b.left + (longest % 2 == 0 ? 1 : 0));
 }
 
+std::int16_t line_attr(std::int16_t l) {
+    return make_attr(box_options.line_colors[l], box_options.back_color);
+}
+
+std::int16_t reversed_line_attr() {
+    if (plat_monochrome()) return 0x70;
+    std::int16_t attr = line_attr(0);
+    return static_cast<std::int16_t>(((attr << 4) & 0x70) | ((attr >> 4) & 0x0F));
+}
+
 void draw_box(const BoxRect& b) {
     BoxOptions& o = box_options;
-    win_draw(b.top, b.left, b.bottom, b.right, make_attr(o.line_colors[0], o.back_color),
+    win_draw(b.top, b.left, b.bottom, b.right, line_attr(0),
              o.frame_style, make_attr(o.frame_color, o.back_color));
     if (o.shadow == 1) {
         scr_paint(static_cast<std::int16_t>(b.top + 1), static_cast<std::int16_t>(b.right + 1),
@@ -77,7 +89,7 @@ void draw_box(const BoxRect& b) {
     for (std::int16_t l = 0; l < text_count; ++l) {
         std::int16_t row = line_row(b, l);
         scr_paint(row, static_cast<std::int16_t>(b.left + 1), row,
-                  static_cast<std::int16_t>(b.right - 1), make_attr(o.line_colors[l], o.back_color));
+                  static_cast<std::int16_t>(b.right - 1), line_attr(l));
         std::int16_t first = static_cast<std::int16_t>(centre - line_len[l] / 2);
         for (std::int16_t slot = 0; slot < MARKER_SLOTS; ++slot) {
             derive_enhanced_color();

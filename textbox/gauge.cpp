@@ -39,11 +39,8 @@ void draw_bar(const BoxRect& b, std::int16_t percent) {
     std::int16_t row = line_row(b, text_count);
     std::int16_t first = static_cast<std::int16_t>(b.left + 3);
     std::int16_t split = static_cast<std::int16_t>(first + longest * percent / 100);
-    std::int16_t line_attr = make_attr(box_options.line_colors[0], box_options.back_color);
-    std::int16_t full_attr = plat_monochrome() ? 0x70 : static_cast<std::int16_t>(
-        ((line_attr << 4) & 0x70) | ((line_attr >> 4) & 0x0F));
-    scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', full_attr);
-    scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr);
+    scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', reversed_line_attr());
+    scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr(0));
     char label[5] = {' ', ' ', static_cast<char>('0' + percent % 10), '%', '\0'};
     if (percent >= 10) label[1] = static_cast<char>('0' + percent / 10 % 10);
     if (percent == 100) label[0] = '1';
@@ -57,7 +54,7 @@ void replace_last_line(const BoxRect& b, const char* text) {
     str_copy_cells(line_text[l], text, longest, LINE_BUFFER);
     std::int16_t row = line_row(b, l);
     scr_fill(row, static_cast<std::int16_t>(b.left + 1), row, static_cast<std::int16_t>(b.right - 1),
-             ' ', make_attr(box_options.line_colors[l], box_options.back_color));
+             ' ', line_attr(l));
     show_centred(b, row, line_text[l]);
 }
 

@@ -68,11 +68,8 @@ void keep_caret_shown() {
 
 void show_field() {
     keep_caret_shown();
-    std::int16_t attr = make_attr(box_options.line_colors[0], box_options.back_color);
-    std::int16_t field_attr = plat_monochrome() ? 0x70 : static_cast<std::int16_t>(
-        ((attr << 4) & 0x70) | ((attr >> 4) & 0x0F));
     scr_fill(edit.row, edit.first, edit.row, static_cast<std::int16_t>(edit.first + edit.cells - 1), ' ',
-             field_attr);
+             reversed_line_attr());
     char shown[INPUT_BYTES + 1];
     std::int16_t n = 0, cells = 0;
     std::uint8_t width;
