@@ -1,7 +1,6 @@
 #include "box_layout.h"
 
 #include "../platform/platform.h"
-
 #include "../screen/cells.h"
 #include "../screen/colors.h"
 #include "../screen/cursor_keys.h"
