@@ -20,6 +20,11 @@ std::uint32_t dos_time_ms() {
     return seconds * 1000 + (r->dx & 0xFF) * 10u;
 }
 
+// Every date other than the last call's is a midnight passed: a pause
+// reads the clock far more often than once a day.
+std::uint32_t last_date;
+std::uint32_t midnights_ms;  // a day's milliseconds for each, wrapping
+
 }  // namespace
 
 // The date is read before and after the time, so that a read that spans
@@ -30,10 +35,9 @@ std::uint32_t plat_clock_ms() {
         std::uint32_t time = dos_time_ms();
         std::uint32_t after = dos_date();
         if (before != after) continue;
-        std::uint8_t month = static_cast<std::uint8_t>(after >> 24);
-        std::uint8_t day = static_cast<std::uint8_t>(after >> 16);
-        std::int32_t days = days_since_1980(static_cast<std::uint16_t>(after), month, day);
+        if (after != last_date) midnights_ms += 86400000u;
+        last_date = after;
         // Wraps after 49 days; callers take differences.
-        return static_cast<std::uint32_t>(days) * 86400000u + time;
+        return midnights_ms + time;
     }
 }

@@ -94,11 +94,6 @@ constexpr std::uint16_t COMMAND_TAIL_BYTES = 127;
 std::int16_t split_command_line(const char* tail, std::uint16_t length, char* text,
                                 char** args, std::int16_t max_args);
 
-// ---- Calendar (calendar.cpp) -----------------------------------------------
-
-// Days from 1 January 1980 (the first day DOS knows) to the given date.
-std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);
-
 // ---- Text (text.cpp, capitals.cpp) -----------------------------------------
 
 // The character of the key last read, for plat_key_fold.
