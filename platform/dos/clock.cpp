@@ -15,9 +15,10 @@ std::uint32_t dos_date() {
 std::uint32_t dos_time_ms() {
     // AH = 2Ch: CH hour, CL minute, DH second, DL hundredths
     Registers* r = dos_call(call_registers(0x2C00));
-    std::uint32_t hours = r->cx >> 8;
-    std::uint32_t seconds = (hours * 60 + (r->cx & 0xFF)) * 60 + (r->dx >> 8);
-    return seconds * 1000 + (r->dx & 0xFF) * 10u;
+    // Minutes and hundredths each fit 16 bits, which take no prefix here.
+    std::uint16_t minutes = static_cast<std::uint16_t>((r->cx >> 8) * 60 + (r->cx & 0xFF));
+    std::uint16_t hundredths = static_cast<std::uint16_t>((r->dx >> 8) * 100 + (r->dx & 0xFF));
+    return minutes * 60000u + hundredths * 10u;
 }
 
 // Every date other than the last call's is a midnight passed: a pause
