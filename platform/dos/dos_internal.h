@@ -1,6 +1,6 @@
 // What the parts of the DOS backend share among themselves: the far-memory
 // helpers, the start-up data and the pieces that are plain logic (the heap,
-// the command-line splitter, the day count), which the host tests also build.
+// the command-line splitter), which the host tests also build.
 #pragma once
 
 #include <cstddef>
