@@ -10,6 +10,7 @@
 char menu_title[MENU_TITLE_BYTES];
 std::int16_t title_attr;
 std::int16_t option_attr;
+std::int16_t chosen_item;
 
 void set_start_colours() {
     box_attr = START_BOX_ATTR;
@@ -255,6 +256,7 @@ std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, 
         if (chosen < 0) return 0;
         if (marking) return 1;
         if (items[chosen].action == nullptr) return key;
+        chosen_item = chosen;
         items[chosen].action();
         return 0;
     }
