@@ -183,6 +183,23 @@ void read_codepage_line(const char* line, MenuRead* r) {
     r->read_again = answer == CODEPAGE_READ_AGAIN;
 }
 
+// The keywords of a block's lines, in the order of their numbers.
+enum LineKeyword : std::int16_t {
+    WINDOW_LINE, TITLE_LINE, OPTION_LINE, DEFAULT_LINE, TIMEOUT_LINE, VARIABLE_LINE, CODEPAGE_LINE,
+    OTHER_LINE
+};
+const char* const KEYWORDS[OTHER_LINE] = {"WINDOW",  "TITLE",    "OPTION",  "DEFAULT",
+                                          "TIMEOUT", "VARIABLE", "CODEPAGE"};
+
+// The keyword the line begins with; a codepage line only where the
+// platform may act on it.
+std::int16_t line_keyword(const char* line) {
+    std::int16_t known = plat_file_codepages() ? OTHER_LINE : CODEPAGE_LINE;
+    for (std::int16_t k = 0; k < known; ++k)
+        if (begins_with(line, KEYWORDS[k])) return k;
+    return OTHER_LINE;
+}
+
 }  // namespace
 
 void form_markers(MenuMarkers* markers, const char* name) {
@@ -215,25 +232,29 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     char line[LINE_BYTES];
     while (r->error == ReadError::read_ok && read_line(line)) {
         if (in_block && !begins_with(line, markers->end)) {
-            if (begins_with(line, "WINDOW")) {
-                read_window_line(line, r);
-            } else if (begins_with(line, "TITLE")) {
-                read_title_line(line, r);
-            } else if (begins_with(line, "OPTION") && counter <= MAX_OPTIONS) {
-                if (read_option_line(line, counter, r)) ++counter;
-            } else if (begins_with(line, "DEFAULT")) {
+            switch (line_keyword(line)) {
+            case WINDOW_LINE: read_window_line(line, r); break;
+            case TITLE_LINE: read_title_line(line, r); break;
+            case OPTION_LINE:
+                if (counter <= MAX_OPTIONS && read_option_line(line, counter, r)) ++counter;
+                break;
+            case DEFAULT_LINE:
                 for (std::int16_t i = 0; i < DEFAULT_FIELDS; ++i)
                     r->defaults[i] = short_field(line, static_cast<std::int16_t>(i + 1), DEFAULT_DIGITS,
                                                  &r->default_folds[i]);
-            } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr);
-            } else if (begins_with(line, "VARIABLE")) {
+                break;
+            case TIMEOUT_LINE: r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr); break;
+            case VARIABLE_LINE: {
                 char name[LINE_BYTES];
                 if (!line_field(line, 1, name)) name[0] = '\0';
                 str_copy(r->variable, name, VARIABLE_KEPT);
-            } else if (plat_file_codepages() && begins_with(line, "CODEPAGE")) {
+                break;
+            }
+            case CODEPAGE_LINE:
                 read_codepage_line(line, r);
                 if (r->read_again) return;
+                break;
+            default: break;
             }
         }
         if (begins_with(line, markers->start)) {
