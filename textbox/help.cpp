@@ -11,7 +11,7 @@ namespace {
 constexpr std::int16_t CENTRED = 0;   // column: centred on column 40
 
 struct Band {
-    std::int16_t top, bottom, attr;
+    std::uint8_t top, bottom, attr;
 };
 
 // Later bands paint over earlier ones (row 16 over rows 6-21).
