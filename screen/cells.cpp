@@ -163,11 +163,13 @@ void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::in
     scr_block_begin();
     // Only the rows on the screen: the others would be clipped anyway.
     std::int16_t last = bottom > SCREEN_ROWS ? SCREEN_ROWS : bottom;
+    // The left end, the line between and the right end of a row.
+    const std::int16_t from[3] = {left, static_cast<std::int16_t>(left + 1), right};
+    const std::int16_t count[3] = {1, inner, 1};
     for (std::int16_t row = top < 1 ? std::int16_t(1) : top; row <= last; ++row) {
         const std::uint8_t* g = lines[style == 0 ? 0 : 1][row == top ? 0 : row == bottom ? 2 : 1];
-        fill_run(row, left, 1, a | g[0]);
-        if (g[1] != 0) fill_run(row, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
-        fill_run(row, right, 1, a | g[2]);
+        for (std::int16_t part = 0; part < 3; ++part)
+            if (g[part] != 0) fill_run(row, from[part], count[part], a | g[part]);
     }
     scr_block_end();
 }
