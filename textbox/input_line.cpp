@@ -76,8 +76,10 @@ void show_field() {
     for (std::int16_t i = edit.view; i < edit.len;) {
         std::uint16_t bytes = glyph_bytes(i, &width);
         if (cells + width > edit.cells) break;
-        for (std::uint16_t b = 0; b < bytes; ++b) shown[n++] = input_line.mask == 1 ? '*' : edit.text[i + b];
-        if (input_line.mask == 1) n = static_cast<std::int16_t>(n - bytes + 1);
+        if (input_line.mask == 1)
+            shown[n++] = '*';
+        else
+            for (std::uint16_t b = 0; b < bytes; ++b) shown[n++] = edit.text[i + b];
         cells = static_cast<std::int16_t>(cells + width);
         i = static_cast<std::int16_t>(i + bytes);
     }
