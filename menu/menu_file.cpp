@@ -218,14 +218,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     reader.at = 0;
     reader.ended = false;
     reader.carry_size = reader.carry_at = 0;
-    r->error = ReadError::read_ok;
-    r->option = 0;
-    r->field[0] = '\0';
-    r->widest = 0;
-    for (std::int16_t& d : r->defaults) d = 0;
-    r->timeout = 0;
-    r->read_again = false;
-    r->variable[0] = '\0';
+    *r = MenuRead{};   // every result starts at 0: no error, no options, no fields
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
