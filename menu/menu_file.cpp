@@ -92,11 +92,15 @@ bool begins_with(const char* line, const char* word) {
 bool is_separator(char c) { return c == '\t' || c == ',' || c == '\n'; }
 
 // Copies field number index (from 0) of line into to; separators in a
-// row count as one. False when the line has no such field.
+// row count as one. False when the line has no such field, and to is
+// then empty.
 bool line_field(const char* line, std::int16_t index, char* to) {
     for (;;) {
         while (is_separator(*line)) ++line;
-        if (*line == '\0') return false;
+        if (*line == '\0') {
+            to[0] = '\0';
+            return false;
+        }
         std::int16_t len = 0;
         while (line[len] != '\0' && !is_separator(line[len])) ++len;
         if (index == 0) {
@@ -121,7 +125,7 @@ void read_window_line(const char* line, MenuRead* r) {
 
 void read_title_line(const char* line, MenuRead* r) {
     char title[LINE_BYTES];
-    if (!line_field(line, 1, title)) title[0] = '\0';
+    line_field(line, 1, title);
     window_settings.title_rows = 3;
     if (!str_copy_cells(menu_title, title, MENU_TITLE_MAX, MENU_TITLE_BYTES))
         r->error = ReadError::title_too_long;
@@ -131,7 +135,7 @@ void read_title_line(const char* line, MenuRead* r) {
 bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     char text[LINE_BYTES];
     char hotkey[LINE_BYTES];
-    if (!line_field(line, 1, text)) text[0] = '\0';
+    line_field(line, 1, text);
     bool prefixed = window_settings.prefix_width == LETTER_PREFIX_WIDTH;
     char* label = option_labels[n - 1];
     label[0] = '\0';
@@ -175,7 +179,7 @@ std::int16_t short_field(const char* line, std::int16_t index, std::int16_t max,
 // The number of a codepage line, for the platform to read the file in.
 void read_codepage_line(const char* line, MenuRead* r) {
     char field[LINE_BYTES];
-    if (!line_field(line, 1, field)) field[0] = '\0';
+    line_field(line, 1, field);
     // A whole number, as every value; anything else names no code page.
     std::int16_t codepage = whole_number(field, 4);
     std::int16_t answer = plat_file_codepage(reader.handle, codepage < 0 ? 0 : codepage);
@@ -239,7 +243,7 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
             case TIMEOUT_LINE: r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr); break;
             case VARIABLE_LINE: {
                 char name[LINE_BYTES];
-                if (!line_field(line, 1, name)) name[0] = '\0';
+                line_field(line, 1, name);
                 str_copy(r->variable, name, VARIABLE_KEPT);
                 break;
             }
