@@ -136,20 +136,16 @@ Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
 }
 
 // Left and Right step through the items in reading order, row by row,
-// in two columns; in one column they do nothing.
+// in two columns; in one column they do nothing. Reading order puts a
+// row's left item (from 0) at an even place, its right item (from half)
+// at the odd place after it, and a lone last item last.
 std::int16_t step_across(const MenuLayout& m, std::int16_t i, std::int16_t key) {
-    std::int16_t n = m.n, h = m.half, r = m.odd;
+    std::int16_t n = m.n, h = m.half;
     if (m.cols != 2) return i;
-    if (key == KEY_LEFT) {
-        if (0 < i && i < h) return static_cast<std::int16_t>((i + h - 1) % n);
-        if (i == 0) return static_cast<std::int16_t>(n - 1);
-        if (r == 1 && i == n - r) return static_cast<std::int16_t>(i - 1);
-        return static_cast<std::int16_t>((i + h + r) % n);
-    }
-    if (h <= i && i < n - 1 - r) return static_cast<std::int16_t>((i + h + 1 + r) % n);
-    if (i == n - 1) return 0;
-    if (r == 1 && i == n - 1 - r) return static_cast<std::int16_t>(i + 1);
-    return static_cast<std::int16_t>((i + h) % n);
+    std::int16_t place = static_cast<std::int16_t>(i < h ? 2 * i : i < 2 * h ? 2 * (i - h) + 1 : n - 1);
+    place = static_cast<std::int16_t>((place + (key == KEY_LEFT ? n - 1 : 1)) % n);
+    if (place == 2 * h) return place;   // the lone last item
+    return static_cast<std::int16_t>(place % 2 == 0 ? place / 2 : h + place / 2);
 }
 
 // The item the bar moves to on a key that is not a choice.
