@@ -210,10 +210,10 @@ void form_markers(MenuMarkers* markers, const char* name) {
     char upper[MENU_NAME_BYTES + 1];
     str_copy_cells(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX, MENU_NAME_BYTES + 1);
     for (char* c = upper; *c != '\0'; ++c) *c = up_char(*c);
-    str_copy(markers->start, ":", 1);
-    str_append(markers->start, upper, MENU_NAME_BYTES + 1);
+    markers->start[0] = ':';
+    str_copy(markers->start + 1, upper, MENU_NAME_BYTES);
     str_copy(markers->end, ":END_", 5);
-    str_append(markers->end, upper, MENU_NAME_BYTES + 5);
+    str_copy(markers->end + 5, upper, MENU_NAME_BYTES);
 }
 
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r) {
