@@ -153,8 +153,8 @@ std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     switch (key) {
     case KEY_HOME: return 0;
     case KEY_END: return static_cast<std::int16_t>(m.n - 1);
-    case KEY_UP: return static_cast<std::int16_t>((i - 1 + m.n) % m.n);
-    case KEY_DOWN: return static_cast<std::int16_t>((i + 1) % m.n);
+    case KEY_UP: return static_cast<std::int16_t>((i == 0 ? m.n : i) - 1);
+    case KEY_DOWN: return static_cast<std::int16_t>(i + 1 == m.n ? 0 : i + 1);
     case KEY_LEFT:
     case KEY_RIGHT: return step_across(m, i, key);
     default: return i;
