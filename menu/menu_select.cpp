@@ -145,7 +145,9 @@ std::int16_t step_across(const MenuLayout& m, std::int16_t i, std::int16_t key) 
     std::int16_t place = static_cast<std::int16_t>(i < h ? 2 * i : i < 2 * h ? 2 * (i - h) + 1 : n - 1);
     place = static_cast<std::int16_t>((place + (key == KEY_LEFT ? n - 1 : 1)) % n);
     if (place == 2 * h) return place;   // the lone last item
-    return static_cast<std::int16_t>(place % 2 == 0 ? place / 2 : h + place / 2);
+    // place is not negative: unsigned, its row is a shift away.
+    std::uint16_t row = static_cast<std::uint16_t>(place) / 2u;
+    return static_cast<std::int16_t>((place & 1) == 0 ? row : h + row);
 }
 
 // The item the bar moves to on a key that is not a choice.
