@@ -196,6 +196,7 @@ void scr_puts(std::int16_t row, std::int16_t col, const char* text) {
 }
 
 void scr_center(std::int16_t row, std::int16_t col, const char* text) {
-    std::int16_t cells = str_cells(text);
-    scr_puts(row, static_cast<std::int16_t>(col - cells / 2), text);
+    // Unsigned, as a count of cells is never negative: halved by a shift.
+    std::uint16_t cells = static_cast<std::uint16_t>(str_cells(text));
+    scr_puts(row, static_cast<std::int16_t>(col - cells / 2u), text);
 }
