@@ -57,9 +57,11 @@ std::int16_t line_row(const BoxRect& b, std::int16_t l) {
 }
 
 // With the extra column for an even length, every line of the longest
-// length starts at left + 3.
+// length starts at left + 3. Widths and lengths are never negative, and
+// halve unsigned, by a shift.
 std::int16_t line_centre(const BoxRect& b) {
-    return static_cast<std::int16_t>((b.right - b.left) / 2 + b.left + (longest % 2 == 0 ? 1 : 0));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(b.right - b.left) / 2u + b.left +
+                                     (longest % 2 == 0 ? 1 : 0));
 }
 
 std::int16_t line_attr(std::int16_t l) {
@@ -89,7 +91,8 @@ void draw_box(const BoxRect& b) {
         std::int16_t row = line_row(b, l);
         scr_paint(row, static_cast<std::int16_t>(b.left + 1), row,
                   static_cast<std::int16_t>(b.right - 1), line_attr(l));
-        std::int16_t first = static_cast<std::int16_t>(centre - line_len[l] / 2);
+        std::int16_t first =
+            static_cast<std::int16_t>(centre - static_cast<std::uint16_t>(line_len[l]) / 2u);
         for (std::int16_t slot = 0; slot < MARKER_SLOTS; ++slot) {
             derive_enhanced_color();
             std::int16_t p = marker_pos[l][slot];
