@@ -50,7 +50,7 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     m->s = &s;
     m->n = n;
     m->cols = cols;
-    m->half = static_cast<std::int16_t>(n / 2);
+    m->half = static_cast<std::int16_t>(static_cast<std::uint16_t>(n) / 2u);   // n is at least 1
     m->odd = static_cast<std::int16_t>(n % cols);
     std::int16_t longest = 0;
     for (std::int16_t i = 0; i < n; ++i) {
