@@ -64,7 +64,8 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     m->width = w;
     m->top = top;
     m->centre = centre;
-    m->left = static_cast<std::int16_t>(centre + two - (w / 2) * cols);
+    std::int16_t half_width = static_cast<std::int16_t>(static_cast<std::uint16_t>(w) / 2u);
+    m->left = static_cast<std::int16_t>(centre + two - half_width * cols);
     m->right = static_cast<std::int16_t>(m->left + cols * (w - 1));
     m->first = static_cast<std::int16_t>(top + s.title_rows + (s.title_rows == 0 ? 1 : 0));
     m->bottom = static_cast<std::int16_t>(m->first + n / cols + m->odd + 1);
@@ -74,7 +75,7 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
             m->col[i] = static_cast<std::int16_t>(m->left + 1);
         } else if (m->odd == 1 && i == n - 1) {
             m->row[i] = static_cast<std::int16_t>(m->first + m->half);
-            m->col[i] = static_cast<std::int16_t>(m->left + w / 2 + 1);
+            m->col[i] = static_cast<std::int16_t>(m->left + half_width + 1);
         } else {
             m->row[i] = static_cast<std::int16_t>(m->first + i - m->half);
             m->col[i] = static_cast<std::int16_t>(m->left + w);
