@@ -229,6 +229,7 @@ std::int16_t menu_top_row(std::int16_t n) {
     std::int16_t cols = window_settings.columns;
     std::int16_t rows = static_cast<std::int16_t>(n / cols + (cols == 2 && n % 2 == 1 ? 1 : 0));
     std::int16_t span = static_cast<std::int16_t>(rows + 3 + window_settings.title_rows);
-    std::int16_t top = static_cast<std::int16_t>((25 - span) / 2 + 2);
+    // At most 26 options in at most 13 rows: span is below 25, and halves unsigned.
+    std::int16_t top = static_cast<std::int16_t>(static_cast<std::uint16_t>(25 - span) / 2u + 2);
     return top < 2 ? 2 : top;
 }
