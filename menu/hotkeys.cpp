@@ -52,8 +52,7 @@ std::int16_t field_number(const char* text) {
     while (*text == ' ' || *text == '\t') ++text;
     bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
-    std::uint16_t value = 0;
-    for (; is_digit(*text); ++text) value = static_cast<std::uint16_t>(value * 10u + (*text - '0'));
+    std::uint16_t value = static_cast<std::uint16_t>(digits_value(text));
     if (negative) value = static_cast<std::uint16_t>(0u - value);
     return static_cast<std::int16_t>(value);
 }
