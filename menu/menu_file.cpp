@@ -209,7 +209,7 @@ std::int16_t line_keyword(const char* line) {
 void form_markers(MenuMarkers* markers, const char* name) {
     char upper[MENU_NAME_BYTES + 1];
     str_copy_cells(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX, MENU_NAME_BYTES + 1);
-    for (char* c = upper; *c != '\0'; ++c) *c = up_char(*c);
+    str_up(upper);
     markers->start[0] = ':';
     str_copy(markers->start + 1, upper, MENU_NAME_BYTES);
     str_copy(markers->end, ":END_", 5);

@@ -37,7 +37,7 @@ std::int16_t add_query_keys(const char* keys) {
         for (; bytes > 0; --bytes) key_list[n++] = *keys++;
     }
     key_list[n] = '\0';
-    for (std::int16_t i = 0; i < n; ++i) key_list[i] = up_char(key_list[i]);
+    str_up(key_list);
     return ACCEPTED;
 }
 
