@@ -17,10 +17,9 @@ std::int16_t input = -1;
 // around it allowed); NO_NUMBER for any other line.
 std::int16_t percent_of(const char* line) {
     while (*line == ' ' || *line == '\t') ++line;
-    std::int16_t value = 0;
+    std::int16_t value = digits_value(line);
     std::int16_t digits = 0;
-    for (; is_digit(*line) && digits < 4; ++line, ++digits)
-        value = static_cast<std::int16_t>(value * 10 + (*line - '0'));
+    for (; is_digit(*line) && digits < 4; ++line) ++digits;
     while (*line == ' ' || *line == '\t') ++line;
     if (digits == 0 || *line != '\0' || value > 100) return NO_NUMBER;
     return value;
