@@ -6,6 +6,7 @@
 #include "../screen/cursor_keys.h"
 #include "../screen/text.h"
 #include "box.h"
+#include "markers_query.h"
 
 InputLine input_line;
 
@@ -102,7 +103,7 @@ void insert_typed() {
     std::int16_t n = static_cast<std::int16_t>(plat_key_text(typed));
     bool fits = n > 0 && edit.len + n <= INPUT_BYTES && glyphs_in_text() < input_line.most;
     if (!fits || (input_line.variable != nullptr && !plat_answer_holds(typed, n))) {
-        plat_write_stdout("\a", 1);
+        beep();
         return;
     }
     for (std::int16_t i = edit.len; i >= edit.caret; --i) edit.text[i + n] = edit.text[i];
