@@ -37,11 +37,14 @@ void show_centred(const BoxRect& b, std::int16_t row, const char* text) {
 void draw_bar(const BoxRect& b, std::int16_t percent) {
     std::int16_t row = line_row(b, text_count);
     std::int16_t first = static_cast<std::int16_t>(b.left + 3);
-    std::int16_t split = static_cast<std::int16_t>(first + longest * percent / 100);
+    // percent is 0 to 100 and longest at most a line's length: divided
+    // unsigned, which takes no sign extension.
+    std::uint16_t p = static_cast<std::uint16_t>(percent);
+    std::int16_t split = static_cast<std::int16_t>(first + static_cast<std::uint16_t>(longest * p) / 100u);
     scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', reversed_line_attr());
     scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr(0));
-    char label[5] = {' ', ' ', static_cast<char>('0' + percent % 10), '%', '\0'};
-    if (percent >= 10) label[1] = static_cast<char>('0' + percent / 10 % 10);
+    char label[5] = {' ', ' ', static_cast<char>('0' + p % 10u), '%', '\0'};
+    if (percent >= 10) label[1] = static_cast<char>('0' + p / 10u % 10u);
     if (percent == 100) label[0] = '1';
     show_centred(b, row, label);
 }
