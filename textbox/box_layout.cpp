@@ -29,8 +29,12 @@ BoxRect place_box() {
         static_cast<std::int16_t>(text_count + o.gauge + (input_line.most > 0 ? 1 : 0));
     std::int16_t height = static_cast<std::int16_t>(1 + o.margin_rows + lines + (lines - d) * d);
     std::int16_t width = static_cast<std::int16_t>(longest + 5);
-    if (o.top_row == VALUE_UNSET) o.top_row = static_cast<std::int16_t>((25 - height) / 2 + 1);
-    if (o.left_col == VALUE_UNSET) o.left_col = static_cast<std::int16_t>((80 - longest) / 2 - 2);
+    // At most six lines of at most 70 cells: the room left is never
+    // negative, and halves unsigned.
+    if (o.top_row == VALUE_UNSET)
+        o.top_row = static_cast<std::int16_t>(static_cast<std::uint16_t>(25 - height) / 2u + 1);
+    if (o.left_col == VALUE_UNSET)
+        o.left_col = static_cast<std::int16_t>(static_cast<std::uint16_t>(80 - longest) / 2u - 2);
 
     // The bottom frame row is at most 25, or 24 when the shadow needs row 25.
     if (o.top_row + height > 24) o.top_row = static_cast<std::int16_t>(25 - height);
