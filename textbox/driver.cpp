@@ -114,7 +114,7 @@ void check_timed_query() {
 // The countdown of a timed query runs on the box's bottom frame line, in
 // the frame's colour; without a box it is not shown.
 void set_query_countdown(const BoxRect& b) {
-    static const std::int16_t frame_lines[3] = {0xCD, 0xC4, ' '};
+    static const std::uint8_t frame_lines[3] = {0xCD, 0xC4, ' '};
     const BoxOptions& o = box_options;
     Countdown& c = query_countdown;
     c.row = b.bottom;
