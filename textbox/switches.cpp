@@ -6,6 +6,7 @@
 #include "../screen/text.h"
 #include "box.h"
 #include "input_line.h"
+#include "markers_query.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ std::int16_t add_query_keys(const char* keys) {
     if (keys[0] == '\0') return INVALID;
     box_options.query = 1;
     std::int16_t n = str_len(key_list);
-    std::int16_t count = 0;
-    while (glyph_index(key_list, count) >= 0) ++count;
+    std::int16_t count = key_count();
     std::uint8_t cells;
     for (std::int16_t i = 0; i < QUERY_KEYS_MAX && count < KEY_LIST_MAX; ++i, ++count) {
         std::uint16_t bytes = plat_glyph(keys, &cells);
