@@ -42,7 +42,9 @@ const char lines[] =
     "\x06\x00" "Input:  /i[*]# Input line  /v Starting text  /n Variable to set" "\0"
     "\x16\x00" "Defaults: Yellow double line border on a centered blue box with" "\0"
     "\x17\x00" "white single-spaced text. No Clear Screen or Shadow." "\0"
-    "\x18\x00" "(/fYEL /bblu /gWHI /l2)" "\0";
+    "\x18\x00" "(/fYEL /bblu /gWHI /l2)" "\0"
+    // The version, on the usage box's shadow row, whose paint keeps it.
+    "\x0F\x48" "v " ZT_VERSION "\0";
 
 }  // namespace
 
@@ -54,12 +56,11 @@ void show_help() {
         else
             scr_puts(l[0], l[1], l + 2);
     }
-    // The usage box with its shadow; the version sits on the shadow row.
+    // The usage box with its shadow.
     win_draw(10, 3, 14, 76, 0x1F, FRAME_DOUBLE, 0x1E);
     scr_paint(11, 77, 14, 78, 0x08);
     scr_paint(15, 5, 15, 78, 0x08);
     scr_center(12, 40,
                "ZT [options] \"text1\" [options] [\"text2\"] [options] [\"text3\"] [options]");
-    scr_puts(15, 72, "v " ZT_VERSION);
     kbd_getkey();
 }
