@@ -43,24 +43,24 @@ const char lines[] =
     "\x16\x00" "Defaults: Yellow double line border on a centered blue box with" "\0"
     "\x17\x00" "white single-spaced text. No Clear Screen or Shadow." "\0"
     "\x18\x00" "(/fYEL /bblu /gWHI /l2)" "\0"
-    // The version, on the usage box's shadow row, whose paint keeps it.
+    // The usage in its box, the version on the box's shadow row.
+    "\x0C\x00" "ZT [options] \"text1\" [options] [\"text2\"] [options] [\"text3\"] [options]" "\0"
     "\x0F\x48" "v " ZT_VERSION "\0";
 
 }  // namespace
 
 void show_help() {
     for (const Band& b : bands) scr_fill(b.top, 1, b.bottom, 80, ' ', b.attr);
+    // The usage box with its shadow, before the texts: no other text
+    // stands on them, and a shadow's paint would keep the characters.
+    win_draw(10, 3, 14, 76, 0x1F, FRAME_DOUBLE, 0x1E);
+    scr_paint(11, 77, 14, 78, 0x08);
+    scr_paint(15, 5, 15, 78, 0x08);
     for (const char* l = lines; *l != '\0'; l += 3 + str_len(l + 2)) {
         if (l[1] == CENTRED)
             scr_center(l[0], 40, l + 2);
         else
             scr_puts(l[0], l[1], l + 2);
     }
-    // The usage box with its shadow.
-    win_draw(10, 3, 14, 76, 0x1F, FRAME_DOUBLE, 0x1E);
-    scr_paint(11, 77, 14, 78, 0x08);
-    scr_paint(15, 5, 15, 78, 0x08);
-    scr_center(12, 40,
-               "ZT [options] \"text1\" [options] [\"text2\"] [options] [\"text3\"] [options]");
     kbd_getkey();
 }
