@@ -19,7 +19,8 @@ const Band bands[] = {
     {1, 5, 0x6F}, {6, 21, 0x6E}, {16, 16, 0x6F}, {22, 23, 0x61}, {24, 25, 0x60},
 };
 
-// Characters only: each text takes the colour of its band. Each line is
+// Characters only: each text takes the colour beneath it (its band, the
+// usage box, the shadow). Each line is
 // its row and its column as bytes (CENTRED: centred on column 40), then
 // its text and a NUL; a row of 0 ends them. One string, as pointers to
 // the texts would take 4 bytes each on DOS.
