@@ -20,10 +20,10 @@ const Band bands[] = {
 };
 
 // Characters only: each text takes the colour beneath it (its band, the
-// usage box, the shadow). Each line is
-// its row and its column as bytes (CENTRED: centred on column 40), then
-// its text and a NUL; a row of 0 ends them. One string, as pointers to
-// the texts would take 4 bytes each on DOS.
+// usage box, the shadow). Each line is its row and its column as bytes
+// (CENTRED: centred on column 40), then its text and a NUL; a row of 0
+// ends them. One string, as pointers to the texts would take 4 bytes
+// each on DOS.
 const char lines[] =
     "\x03\x00" "ZT.EXE" "\0"
     "\x04\x00" "Boxed text for batch files" "\0"
