@@ -43,9 +43,12 @@ void draw_bar(const BoxRect& b, std::int16_t percent) {
     std::int16_t split = static_cast<std::int16_t>(first + static_cast<std::uint16_t>(longest * p) / 100u);
     scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', reversed_line_attr());
     scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr(0));
-    char label[5] = {' ', ' ', static_cast<char>('0' + p % 10u), '%', '\0'};
-    if (percent >= 10) label[1] = static_cast<char>('0' + p / 10u % 10u);
-    if (percent == 100) label[0] = '1';
+    char label[5] = {' ', ' ', ' ', '%', '\0'};
+    char* digit = label + 3;
+    do {
+        *--digit = static_cast<char>('0' + p % 10u);
+        p = static_cast<std::uint16_t>(p / 10u);
+    } while (p != 0);
     show_centred(b, row, label);
 }
 
