@@ -77,6 +77,7 @@ void start_up() {
 }
 
 [[noreturn]] void report_invalid(const char* argument) {
+    str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
     str_append_cells(invalid_message, argument, 32767, MESSAGE_BUFFER);
     report_error(invalid_message);
 }
@@ -141,7 +142,6 @@ std::int16_t close_box() {
 }  // namespace
 
 void reset_box_state() {
-    str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
     box_options = BOX_DEFAULTS;
     key_list[0] = '\0';
     wait_switch = nullptr;
