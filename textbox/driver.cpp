@@ -106,10 +106,10 @@ void read_arguments() {
 // the query's keys: otherwise that switch is the invalid one.
 void check_timed_query() {
     const BoxOptions& o = box_options;
-    if (wait_switch != nullptr && o.query == 0) report_invalid(wait_switch);
+    if (wait_switch != nullptr && (o.query == 0 || default_switch == nullptr))
+        report_invalid(wait_switch);
     if (default_switch != nullptr && !is_query_key(o.default_fold))
         report_invalid(default_switch);
-    if (wait_switch != nullptr && default_switch == nullptr) report_invalid(wait_switch);
 }
 
 // The countdown of a timed query runs on the box's bottom frame line, in
