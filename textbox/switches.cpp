@@ -49,17 +49,11 @@ void clear_screen(const char* letter, std::int16_t color) {
 }
 
 std::int16_t set_frame(std::int16_t v) {
+    // /l0 no frame and no margin, /l1 a single line, /l2 a double one.
     BoxOptions& o = box_options;
-    if (v == 0) {
-        o.frame_style = 2;
-        o.margin_rows = 0;
-    } else if (v == 1) {
-        o.frame_style = 1;
-    } else if (v == 2) {
-        o.frame_style = 0;
-    } else {
-        return INVALID;
-    }
+    if (v < 0 || v > 2) return INVALID;
+    o.frame_style = static_cast<std::int16_t>(2 - v);
+    if (v == 0) o.margin_rows = 0;
     return ACCEPTED;
 }
 
