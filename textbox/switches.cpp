@@ -132,13 +132,17 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         o.gauge = 1;
         gauge_switch = argument;
         break;
-    case 'D':
-        // One key; whether the query has it is known after the last switch.
-        if (glyph_index(text, 1) >= 0 || text[0] == '\0') return INVALID;
+    case 'D': {
+        // One key, one glyph; whether the query has it is known after the
+        // last switch.
+        std::uint8_t cells;
+        std::uint16_t bytes = plat_glyph(text, &cells);
+        if (bytes == 0 || text[bytes] != '\0') return INVALID;
         o.default_key = static_cast<std::uint8_t>(up_char(text[0]));
         o.default_fold = glyph_fold_at(text);
         default_switch = argument;
         break;
+    }
     default: return INVALID;
     }
     return ACCEPTED;
