@@ -103,7 +103,7 @@ void write_byte(const char* text) {
     dos_call(call_registers(0x4000, 1, 1, near_offset(text)));
 }
 
-bool last_was_cr = false;  // the byte before this write's first one
+bool last_was_cr = false;  // the last byte written was a CR
 
 }  // namespace
 
