@@ -74,8 +74,7 @@ void form_file_name(const char* arg) {
     str_copy(message, text, ERROR_TEXT_MAX);
     std::int16_t at = str_len(message);
     str_append_cells(message, file_name, ERROR_TEXT_MAX, ERROR_TEXT_BYTES);
-    if (plat_names_fold_case())
-        for (char* c = message + at; *c != '\0'; ++c) *c = up_char(*c);
+    if (plat_names_fold_case()) str_up(message + at);
     report_error(message);
 }
 

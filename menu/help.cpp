@@ -21,15 +21,16 @@ namespace {
 // empty row the lines, one a row. The window ends one row below the last
 // line's blank row, so a page grows with its text.
 struct HelpPage {
-    std::int16_t top;
-    std::int16_t left;
-    std::int16_t right;
+    std::uint8_t top;
+    std::uint8_t left;
+    std::uint8_t right;
     const char* text;
 };
 
-// The keyword lines are 47 characters each, so that centring lines them up.
-constexpr HelpPage KEYWORDS_PAGE = {
-    11, 10, 70,
+// The help menu's pages, in the order of its items. The keyword lines
+// are 47 characters each, so that centring lines them up.
+const HelpPage pages[5] = {
+    {11, 10, 70,
     "\xB4" " MENU KEYWORDS " "\xC3" "\n\n"
     "    :menu - marks beginning of menu definition \n"
     "   window - colors and other options           \n"
@@ -38,30 +39,27 @@ constexpr HelpPage KEYWORDS_PAGE = {
     "  default - the bar's option, or a list's marks\n"
     "  timeout - seconds until the bar is chosen    \n"
     " variable - the variable a list's answer sets  \n"
-    ":end_menu - marks end of definition            "};
-constexpr HelpPage WINDOW_PAGE = {
-    12, 17, 62,
+    ":end_menu - marks end of definition            "},
+    {12, 17, 62,
     "\xB4" " WINDOW FORMAT " "\xC3" "\n\n"
     "window,fYEL,bblu,tWHI,oCYA,hRED,kyel,s\n"
-    "Defines window appearance"};
-constexpr HelpPage TITLE_PAGE = {
-    12, 20, 60,
+    "Defines window appearance"},
+    {12, 20, 60,
     "\xB4" " TITLE FORMAT " "\xC3" "\n\n"
     "title," HELP_TITLE "\n"
-    "Maximum Length 55 Characters"};
-constexpr HelpPage OPTION_PAGE = {
-    12, 20, 60,
+    "Maximum Length 55 Characters"},
+    {12, 20, 60,
     "\xB4" " OPTION FORMAT " "\xC3" "\n\n"
     "option,Window Format,w\n"
-    "Maximum length 25 Characters"};
-constexpr HelpPage COLOR_PAGE = {
-    11, 14, 66,
+    "Maximum length 25 Characters"},
+    {11, 14, 66,
     "\xB4" " COLOR VALUES " "\xC3" "\n\n"
     "bla - Black           red - Red    \n"
     "blu - Blue            mag - Magenta\n"
     "gre - Green           yel - Yellow \n"
     "cya - Cyan            whi - White  \n"
-    "Use all caps for bright colors."};
+    "Use all caps for bright colors."},
+};
 
 // Centres each line of text (lines end at a newline, and are shorter
 // than the screen is wide) on column 40, from row down.
@@ -82,7 +80,9 @@ std::int16_t line_count(const char* text) {
     return lines;
 }
 
-void show_page(const HelpPage& page) {
+// Each page item's action: its page, closed by any key.
+void show_page() {
+    const HelpPage& page = pages[chosen_item];
     std::int16_t bottom = static_cast<std::int16_t>(page.top + line_count(page.text) + 1);
     Window* w = win_open(page.top, page.left, bottom, page.right, 1, box_attr, FRAME_SINGLE,
                          box_attr);
@@ -92,21 +92,15 @@ void show_page(const HelpPage& page) {
 }
 
 const Choice help_choices[6] = {
-    {"Keywords", 0, help_keywords, nullptr},
-    {"Window Format", 0, help_window_format, nullptr},
-    {"Title Format", 0, help_title_format, nullptr},
-    {"Option Format", 0, help_option_format, nullptr},
-    {"Color Values", 0, help_color_values, nullptr},
+    {"Keywords", 0, show_page, nullptr},
+    {"Window Format", 0, show_page, nullptr},
+    {"Title Format", 0, show_page, nullptr},
+    {"Option Format", 0, show_page, nullptr},
+    {"Color Values", 0, show_page, nullptr},
     {"Exit", 1, nullptr, nullptr},
 };
 
 }  // namespace
-
-void help_keywords() { show_page(KEYWORDS_PAGE); }
-void help_window_format() { show_page(WINDOW_PAGE); }
-void help_title_format() { show_page(TITLE_PAGE); }
-void help_option_format() { show_page(OPTION_PAGE); }
-void help_color_values() { show_page(COLOR_PAGE); }
 
 void show_help() {
     scr_fill(1, 1, SCREEN_ROWS, SCREEN_COLS, ' ', 0x6F);

@@ -14,22 +14,12 @@ Choice menu_choices[MAX_OPTIONS];
 
 namespace {
 
-template <std::int16_t N>
+// Every option's action: the program ends with the chosen option's
+// number. The records are filled at start rather than stored whole in the
+// program file, where 26 of them take 416 bytes on DOS.
 void choose_option() {
-    exit_program(N);
+    exit_program(static_cast<std::int16_t>(chosen_item + 1));
 }
-
-// Option n's action. The records are filled at start rather than stored
-// whole in the program file, where 26 of them take 416 bytes on DOS.
-void (*const option_actions[MAX_OPTIONS])() = {
-    choose_option<1>,  choose_option<2>,  choose_option<3>,  choose_option<4>,
-    choose_option<5>,  choose_option<6>,  choose_option<7>,  choose_option<8>,
-    choose_option<9>,  choose_option<10>, choose_option<11>, choose_option<12>,
-    choose_option<13>, choose_option<14>, choose_option<15>, choose_option<16>,
-    choose_option<17>, choose_option<18>, choose_option<19>, choose_option<20>,
-    choose_option<21>, choose_option<22>, choose_option<23>, choose_option<24>,
-    choose_option<25>, choose_option<26>,
-};
 
 // The widest label with which two columns still fit the screen with
 // their frame and margins, and with the shadow when there is one.
@@ -62,8 +52,7 @@ std::int16_t field_number(const char* text) {
     while (*text == ' ' || *text == '\t') ++text;
     bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
-    std::uint16_t value = 0;
-    for (; is_digit(*text); ++text) value = static_cast<std::uint16_t>(value * 10u + (*text - '0'));
+    std::uint16_t value = static_cast<std::uint16_t>(digits_value(text));
     if (negative) value = static_cast<std::uint16_t>(0u - value);
     return static_cast<std::int16_t>(value);
 }
@@ -88,7 +77,7 @@ std::int16_t min_of(std::int16_t a, std::int16_t b) { return a < b ? a : b; }
 void clear_options() {
     for (std::int16_t i = 0; i < MAX_OPTIONS; ++i) {
         option_labels[i][0] = '\0';
-        menu_choices[i] = {option_labels[i], 0, option_actions[i], nullptr};
+        menu_choices[i] = {option_labels[i], 0, choose_option, nullptr};
     }
     used_hotkeys[0] = plat_glyph_fold(" ", 1);
     used_hotkeys[1] = 0;
@@ -239,6 +228,7 @@ std::int16_t menu_top_row(std::int16_t n) {
     std::int16_t cols = window_settings.columns;
     std::int16_t rows = static_cast<std::int16_t>(n / cols + (cols == 2 && n % 2 == 1 ? 1 : 0));
     std::int16_t span = static_cast<std::int16_t>(rows + 3 + window_settings.title_rows);
-    std::int16_t top = static_cast<std::int16_t>((25 - span) / 2 + 2);
+    // At most 26 options in at most 13 rows: span is below 25, and halves unsigned.
+    std::int16_t top = static_cast<std::int16_t>(static_cast<std::uint16_t>(25 - span) / 2u + 2);
     return top < 2 ? 2 : top;
 }

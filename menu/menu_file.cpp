@@ -92,11 +92,15 @@ bool begins_with(const char* line, const char* word) {
 bool is_separator(char c) { return c == '\t' || c == ',' || c == '\n'; }
 
 // Copies field number index (from 0) of line into to; separators in a
-// row count as one. False when the line has no such field.
+// row count as one. False when the line has no such field, and to is
+// then empty.
 bool line_field(const char* line, std::int16_t index, char* to) {
     for (;;) {
         while (is_separator(*line)) ++line;
-        if (*line == '\0') return false;
+        if (*line == '\0') {
+            to[0] = '\0';
+            return false;
+        }
         std::int16_t len = 0;
         while (line[len] != '\0' && !is_separator(line[len])) ++len;
         if (index == 0) {
@@ -121,7 +125,7 @@ void read_window_line(const char* line, MenuRead* r) {
 
 void read_title_line(const char* line, MenuRead* r) {
     char title[LINE_BYTES];
-    if (!line_field(line, 1, title)) title[0] = '\0';
+    line_field(line, 1, title);
     window_settings.title_rows = 3;
     if (!str_copy_cells(menu_title, title, MENU_TITLE_MAX, MENU_TITLE_BYTES))
         r->error = ReadError::title_too_long;
@@ -131,7 +135,7 @@ void read_title_line(const char* line, MenuRead* r) {
 bool read_option_line(const char* line, std::int16_t n, MenuRead* r) {
     char text[LINE_BYTES];
     char hotkey[LINE_BYTES];
-    if (!line_field(line, 1, text)) text[0] = '\0';
+    line_field(line, 1, text);
     bool prefixed = window_settings.prefix_width == LETTER_PREFIX_WIDTH;
     char* label = option_labels[n - 1];
     label[0] = '\0';
@@ -175,7 +179,7 @@ std::int16_t short_field(const char* line, std::int16_t index, std::int16_t max,
 // The number of a codepage line, for the platform to read the file in.
 void read_codepage_line(const char* line, MenuRead* r) {
     char field[LINE_BYTES];
-    if (!line_field(line, 1, field)) field[0] = '\0';
+    line_field(line, 1, field);
     // A whole number, as every value; anything else names no code page.
     std::int16_t codepage = whole_number(field, 4);
     std::int16_t answer = plat_file_codepage(reader.handle, codepage < 0 ? 0 : codepage);
@@ -183,16 +187,33 @@ void read_codepage_line(const char* line, MenuRead* r) {
     r->read_again = answer == CODEPAGE_READ_AGAIN;
 }
 
+// The keywords of a block's lines, in the order of their numbers.
+enum LineKeyword : std::int16_t {
+    WINDOW_LINE, TITLE_LINE, OPTION_LINE, DEFAULT_LINE, TIMEOUT_LINE, VARIABLE_LINE, CODEPAGE_LINE,
+    OTHER_LINE
+};
+const char* const KEYWORDS[OTHER_LINE] = {"WINDOW",  "TITLE",    "OPTION",  "DEFAULT",
+                                          "TIMEOUT", "VARIABLE", "CODEPAGE"};
+
+// The keyword the line begins with; a codepage line only where the
+// platform may act on it.
+std::int16_t line_keyword(const char* line) {
+    std::int16_t known = plat_file_codepages() ? OTHER_LINE : CODEPAGE_LINE;
+    for (std::int16_t k = 0; k < known; ++k)
+        if (begins_with(line, KEYWORDS[k])) return k;
+    return OTHER_LINE;
+}
+
 }  // namespace
 
 void form_markers(MenuMarkers* markers, const char* name) {
     char upper[MENU_NAME_BYTES + 1];
     str_copy_cells(upper, name == nullptr ? "MENU" : name, MENU_NAME_MAX, MENU_NAME_BYTES + 1);
-    for (char* c = upper; *c != '\0'; ++c) *c = up_char(*c);
-    str_copy(markers->start, ":", 1);
-    str_append(markers->start, upper, MENU_NAME_BYTES + 1);
+    str_up(upper);
+    markers->start[0] = ':';
+    str_copy(markers->start + 1, upper, MENU_NAME_BYTES);
     str_copy(markers->end, ":END_", 5);
-    str_append(markers->end, upper, MENU_NAME_BYTES + 5);
+    str_copy(markers->end + 5, upper, MENU_NAME_BYTES);
 }
 
 void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r) {
@@ -201,39 +222,36 @@ void read_menu_file(std::int16_t handle, const MenuMarkers* markers, MenuRead* r
     reader.at = 0;
     reader.ended = false;
     reader.carry_size = reader.carry_at = 0;
-    r->error = ReadError::read_ok;
-    r->option = 0;
-    r->field[0] = '\0';
-    r->widest = 0;
-    for (std::int16_t& d : r->defaults) d = 0;
-    r->timeout = 0;
-    r->read_again = false;
-    r->variable[0] = '\0';
+    *r = MenuRead{};   // every result starts at 0: no error, no options, no fields
 
     bool in_block = false;
     std::int16_t counter = 0;   // the next option's number; 0 before any block
     char line[LINE_BYTES];
     while (r->error == ReadError::read_ok && read_line(line)) {
         if (in_block && !begins_with(line, markers->end)) {
-            if (begins_with(line, "WINDOW")) {
-                read_window_line(line, r);
-            } else if (begins_with(line, "TITLE")) {
-                read_title_line(line, r);
-            } else if (begins_with(line, "OPTION") && counter <= MAX_OPTIONS) {
-                if (read_option_line(line, counter, r)) ++counter;
-            } else if (begins_with(line, "DEFAULT")) {
+            switch (line_keyword(line)) {
+            case WINDOW_LINE: read_window_line(line, r); break;
+            case TITLE_LINE: read_title_line(line, r); break;
+            case OPTION_LINE:
+                if (counter <= MAX_OPTIONS && read_option_line(line, counter, r)) ++counter;
+                break;
+            case DEFAULT_LINE:
                 for (std::int16_t i = 0; i < DEFAULT_FIELDS; ++i)
                     r->defaults[i] = short_field(line, static_cast<std::int16_t>(i + 1), DEFAULT_DIGITS,
                                                  &r->default_folds[i]);
-            } else if (begins_with(line, "TIMEOUT")) {
-                r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr);
-            } else if (begins_with(line, "VARIABLE")) {
+                break;
+            case TIMEOUT_LINE: r->timeout = short_field(line, 1, TIMEOUT_DIGITS, nullptr); break;
+            case VARIABLE_LINE: {
                 char name[LINE_BYTES];
-                if (!line_field(line, 1, name)) name[0] = '\0';
+                line_field(line, 1, name);
                 str_copy(r->variable, name, VARIABLE_KEPT);
-            } else if (begins_with(line, "CODEPAGE")) {
+                break;
+            }
+            case CODEPAGE_LINE:
                 read_codepage_line(line, r);
                 if (r->read_again) return;
+                break;
+            default: break;
             }
         }
         if (begins_with(line, markers->start)) {

@@ -10,6 +10,7 @@
 char menu_title[MENU_TITLE_BYTES];
 std::int16_t title_attr;
 std::int16_t option_attr;
+std::int16_t chosen_item;
 
 void set_start_colours() {
     box_attr = START_BOX_ATTR;
@@ -49,7 +50,7 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     m->s = &s;
     m->n = n;
     m->cols = cols;
-    m->half = static_cast<std::int16_t>(n / 2);
+    m->half = static_cast<std::int16_t>(static_cast<std::uint16_t>(n) / 2u);   // n is at least 1
     m->odd = static_cast<std::int16_t>(n % cols);
     std::int16_t longest = 0;
     for (std::int16_t i = 0; i < n; ++i) {
@@ -63,7 +64,8 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     m->width = w;
     m->top = top;
     m->centre = centre;
-    m->left = static_cast<std::int16_t>(centre + two - (w / 2) * cols);
+    std::int16_t half_width = static_cast<std::int16_t>(static_cast<std::uint16_t>(w) / 2u);
+    m->left = static_cast<std::int16_t>(centre + two - half_width * cols);
     m->right = static_cast<std::int16_t>(m->left + cols * (w - 1));
     m->first = static_cast<std::int16_t>(top + s.title_rows + (s.title_rows == 0 ? 1 : 0));
     m->bottom = static_cast<std::int16_t>(m->first + n / cols + m->odd + 1);
@@ -73,7 +75,7 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
             m->col[i] = static_cast<std::int16_t>(m->left + 1);
         } else if (m->odd == 1 && i == n - 1) {
             m->row[i] = static_cast<std::int16_t>(m->first + m->half);
-            m->col[i] = static_cast<std::int16_t>(m->left + w / 2 + 1);
+            m->col[i] = static_cast<std::int16_t>(m->left + half_width + 1);
         } else {
             m->row[i] = static_cast<std::int16_t>(m->first + i - m->half);
             m->col[i] = static_cast<std::int16_t>(m->left + w);
@@ -135,20 +137,18 @@ Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
 }
 
 // Left and Right step through the items in reading order, row by row,
-// in two columns; in one column they do nothing.
+// in two columns; in one column they do nothing. Reading order puts a
+// row's left item (from 0) at an even place, its right item (from half)
+// at the odd place after it, and a lone last item last.
 std::int16_t step_across(const MenuLayout& m, std::int16_t i, std::int16_t key) {
-    std::int16_t n = m.n, h = m.half, r = m.odd;
+    std::int16_t n = m.n, h = m.half;
     if (m.cols != 2) return i;
-    if (key == KEY_LEFT) {
-        if (0 < i && i < h) return static_cast<std::int16_t>((i + h - 1) % n);
-        if (i == 0) return static_cast<std::int16_t>(n - 1);
-        if (r == 1 && i == n - r) return static_cast<std::int16_t>(i - 1);
-        return static_cast<std::int16_t>((i + h + r) % n);
-    }
-    if (h <= i && i < n - 1 - r) return static_cast<std::int16_t>((i + h + 1 + r) % n);
-    if (i == n - 1) return 0;
-    if (r == 1 && i == n - 1 - r) return static_cast<std::int16_t>(i + 1);
-    return static_cast<std::int16_t>((i + h) % n);
+    std::int16_t place = static_cast<std::int16_t>(i < h ? 2 * i : i < 2 * h ? 2 * (i - h) + 1 : n - 1);
+    place = static_cast<std::int16_t>((place + (key == KEY_LEFT ? n - 1 : 1)) % n);
+    if (place == 2 * h) return place;   // the lone last item
+    // place is not negative: unsigned, its row is a shift away.
+    std::uint16_t row = static_cast<std::uint16_t>(place) / 2u;
+    return static_cast<std::int16_t>((place & 1) == 0 ? row : h + row);
 }
 
 // The item the bar moves to on a key that is not a choice.
@@ -156,8 +156,8 @@ std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     switch (key) {
     case KEY_HOME: return 0;
     case KEY_END: return static_cast<std::int16_t>(m.n - 1);
-    case KEY_UP: return static_cast<std::int16_t>((i - 1 + m.n) % m.n);
-    case KEY_DOWN: return static_cast<std::int16_t>((i + 1) % m.n);
+    case KEY_UP: return static_cast<std::int16_t>((i == 0 ? m.n : i) - 1);
+    case KEY_DOWN: return static_cast<std::int16_t>(i + 1 == m.n ? 0 : i + 1);
     case KEY_LEFT:
     case KEY_RIGHT: return step_across(m, i, key);
     default: return i;
@@ -255,6 +255,7 @@ std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, 
         if (chosen < 0) return 0;
         if (marking) return 1;
         if (items[chosen].action == nullptr) return key;
+        chosen_item = chosen;
         items[chosen].action();
         return 0;
     }

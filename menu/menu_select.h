@@ -44,6 +44,10 @@ struct MenuState {
 // The first item whose hotkey glyph has the fold (platform.h); -1 for none.
 std::int16_t find_hotkey_item(const Choice* items, std::int16_t n, std::uint32_t fold);
 
+// The index of the item whose action menu_select runs, set before it
+// runs: one action serves every option of a menu.
+extern std::int16_t chosen_item;
+
 // Shows items 0 to n - 1 (n from 1 to MAX_OPTIONS) with the frame's top line on row
 // top, centred on column centre. Enter chooses the item under the bar, a
 // typed hotkey the first item with that character. Returns 0 after Esc,

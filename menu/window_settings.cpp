@@ -23,10 +23,15 @@ std::int16_t set_color(std::int16_t* setting, std::int16_t value, std::int16_t m
 // The blank ring one row high at the top and bottom and two columns wide
 // at the sides, in the colour of the repaint.
 void blank_screen_edge(std::int16_t attr) {
-    scr_fill(1, 1, 1, SCREEN_COLS, ' ', attr);
-    scr_fill(1, 1, SCREEN_ROWS, 2, ' ', attr);
-    scr_fill(1, SCREEN_COLS - 1, SCREEN_ROWS, SCREEN_COLS, ' ', attr);
-    scr_fill(SCREEN_ROWS, 1, SCREEN_ROWS, SCREEN_COLS, ' ', attr);
+    // Top, left, bottom and right of each side; a table is shorter than
+    // four calls in the DOS build.
+    static const std::uint8_t sides[4][4] = {
+        {1, 1, 1, SCREEN_COLS},
+        {1, 1, SCREEN_ROWS, 2},
+        {1, SCREEN_COLS - 1, SCREEN_ROWS, SCREEN_COLS},
+        {SCREEN_ROWS, 1, SCREEN_ROWS, SCREEN_COLS},
+    };
+    for (const auto& s : sides) scr_fill(s[0], s[1], s[2], s[3], ' ', attr);
 }
 
 // The k field: the whole screen is repainted now, while the file is read,

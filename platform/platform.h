@@ -201,6 +201,9 @@ constexpr std::int16_t CODEPAGE_PASSED_OVER = 0;
 constexpr std::int16_t CODEPAGE_READ_AGAIN = 1;
 constexpr std::int16_t CODEPAGE_UNKNOWN = 2;
 std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage);
+// False where every answer of plat_file_codepage is CODEPAGE_PASSED_OVER
+// (DOS): the reader then passes such lines over without reading them.
+bool plat_file_codepages();
 char plat_path_list_separator();                // ';' on DOS and Windows, ':' on POSIX
 char plat_dir_separator();                      // '\\' on DOS and Windows, '/' on POSIX
 // True where file names ignore case (DOS, Windows). Messages then show a

@@ -59,43 +59,34 @@ void fill_run(std::int16_t row, std::int16_t col, std::int16_t count, std::uint1
                     static_cast<std::uint16_t>(last - col + 1));
 }
 
-// Copies between a cell block laid out for the whole rectangle and the
-// on-screen part of it: from the screen when save, else to it.
-void walk_block(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
-                std::uint8_t* block, bool save) {
+// What walk_rows does to each row.
+enum class RowJob : std::uint8_t { fill, paint, save, restore };
+
+// Each row of the rectangle's on-screen part: filled with word (character
+// and attribute), painted with the attribute in word's low byte, or copied
+// between the screen and a cell block laid out for the whole rectangle.
+// One walk for the four keeps one copy of the clipping and the loop.
+void walk_rows(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+               RowJob job, std::uint16_t word, std::uint8_t* block) {
     Span s = clip(top, left, bottom, right);
     if (s.empty()) return;
     std::uint16_t cell = plat_cell_block_bytes();
     std::uint16_t block_row = static_cast<std::uint16_t>((right - left + 1) * cell);
-    std::uint8_t* at = block + (s.top - top) * block_row + (s.left - left) * cell;
+    std::uint16_t at = static_cast<std::uint16_t>((s.top - top) * block_row + (s.left - left) * cell);
     std::uint16_t video = offset_of(s.top, s.left);
     std::uint16_t bytes = static_cast<std::uint16_t>(s.cols() * cell);
     scr_block_begin();
     for (std::int16_t row = s.top; row <= s.bottom; ++row) {
-        if (save)
-            plat_video_read(scr_video_seg, video, at, bytes);
-        else
-            plat_video_write(scr_video_seg, video, at, bytes);
-        video = static_cast<std::uint16_t>(video + ROW_BYTES);
-        at += block_row;
-    }
-    scr_block_end();
-}
-
-// Each cell of the rectangle's on-screen part gets word (character and
-// attribute), or with paint only the attribute in word's low byte.
-void fill_rows(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
-               std::uint16_t word, bool paint) {
-    Span s = clip(top, left, bottom, right);
-    if (s.empty()) return;
-    std::uint16_t video = offset_of(s.top, s.left);
-    scr_block_begin();
-    for (std::int16_t row = s.top; row <= s.bottom; ++row) {
-        if (paint)
-            plat_video_paint(scr_video_seg, video, static_cast<std::uint8_t>(word), s.cols());
-        else
+        if (job == RowJob::fill)
             plat_video_fill(scr_video_seg, video, word, s.cols());
+        else if (job == RowJob::paint)
+            plat_video_paint(scr_video_seg, video, static_cast<std::uint8_t>(word), s.cols());
+        else if (job == RowJob::save)
+            plat_video_read(scr_video_seg, video, block + at, bytes);
+        else
+            plat_video_write(scr_video_seg, video, block + at, bytes);
         video = static_cast<std::uint16_t>(video + ROW_BYTES);
+        at = static_cast<std::uint16_t>(at + block_row);
     }
     scr_block_end();
 }
@@ -138,24 +129,24 @@ void scr_init() {
 
 void scr_fill(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
               std::int16_t ch, std::int16_t attr) {
-    fill_rows(top, left, bottom, right,
-              static_cast<std::uint16_t>(((attr & 0xFF) << 8) | (ch & 0xFF)), false);
+    walk_rows(top, left, bottom, right, RowJob::fill,
+              static_cast<std::uint16_t>(((attr & 0xFF) << 8) | (ch & 0xFF)), nullptr);
 }
 
 void scr_paint(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
                std::int16_t attr) {
-    fill_rows(top, left, bottom, right, static_cast<std::uint16_t>(attr & 0xFF), true);
+    walk_rows(top, left, bottom, right, RowJob::paint, static_cast<std::uint16_t>(attr & 0xFF), nullptr);
 }
 
 void scr_save(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
               std::uint8_t* block) {
-    walk_block(top, left, bottom, right, block, true);
+    walk_rows(top, left, bottom, right, RowJob::save, 0, block);
 }
 
-// The block is only read: walk_block writes through its pointer only when saving.
+// The block is only read: walk_rows writes through its pointer only when saving.
 void scr_restore(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
                  const std::uint8_t* block) {
-    walk_block(top, left, bottom, right, const_cast<std::uint8_t*>(block), false);
+    walk_rows(top, left, bottom, right, RowJob::restore, 0, const_cast<std::uint8_t*>(block));
 }
 
 void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
@@ -172,11 +163,13 @@ void scr_frame(std::int16_t top, std::int16_t left, std::int16_t bottom, std::in
     scr_block_begin();
     // Only the rows on the screen: the others would be clipped anyway.
     std::int16_t last = bottom > SCREEN_ROWS ? SCREEN_ROWS : bottom;
+    // The left end, the line between and the right end of a row.
+    const std::int16_t from[3] = {left, static_cast<std::int16_t>(left + 1), right};
+    const std::int16_t count[3] = {1, inner, 1};
     for (std::int16_t row = top < 1 ? std::int16_t(1) : top; row <= last; ++row) {
         const std::uint8_t* g = lines[style == 0 ? 0 : 1][row == top ? 0 : row == bottom ? 2 : 1];
-        fill_run(row, left, 1, a | g[0]);
-        if (g[1] != 0) fill_run(row, static_cast<std::int16_t>(left + 1), inner, a | g[1]);
-        fill_run(row, right, 1, a | g[2]);
+        for (std::int16_t part = 0; part < 3; ++part)
+            if (g[part] != 0) fill_run(row, from[part], count[part], a | g[part]);
     }
     scr_block_end();
 }
@@ -203,6 +196,7 @@ void scr_puts(std::int16_t row, std::int16_t col, const char* text) {
 }
 
 void scr_center(std::int16_t row, std::int16_t col, const char* text) {
-    std::int16_t cells = str_cells(text);
-    scr_puts(row, static_cast<std::int16_t>(col - cells / 2), text);
+    // Unsigned, as a count of cells is never negative: halved by a shift.
+    std::uint16_t cells = static_cast<std::uint16_t>(str_cells(text));
+    scr_puts(row, static_cast<std::int16_t>(col - cells / 2u), text);
 }

@@ -77,11 +77,12 @@ void lay_out_dialog(DialogLayout* d, std::int16_t row, std::int16_t col, std::in
     for (std::int16_t i = 0; i < button_count; ++i)
         d->buttons_width = static_cast<std::int16_t>(d->buttons_width + label_width(buttons[i]));
     std::int16_t width = longest > d->buttons_width ? longest : d->buttons_width;
-    d->top = static_cast<std::int16_t>(row - (line_count + 7) / 2);
+    // The sizes are never negative: halved unsigned, by a shift.
+    d->top = static_cast<std::int16_t>(row - static_cast<std::uint16_t>(line_count + 7) / 2u);
     d->bottom = static_cast<std::int16_t>(d->top + line_count + 6);
-    d->left = static_cast<std::int16_t>(col - (width + 4) / 2);
+    d->left = static_cast<std::int16_t>(col - static_cast<std::uint16_t>(width + 4) / 2u);
     d->right = static_cast<std::int16_t>(d->left + width + 3);
-    std::int16_t x = static_cast<std::int16_t>(col - d->buttons_width / 2);
+    std::int16_t x = static_cast<std::int16_t>(col - static_cast<std::uint16_t>(d->buttons_width) / 2u);
     for (std::int16_t i = 0; i < button_count; ++i) {
         d->button_col[i] = x;
         x = static_cast<std::int16_t>(x + label_width(buttons[i]) + 1);

@@ -52,6 +52,10 @@ bool str_copy_cells(char* to, const char* from, std::int16_t cells, std::int16_t
     return true;
 }
 
+void str_up(char* s) {
+    for (; *s != '\0'; ++s) *s = up_char(*s);
+}
+
 bool str_append_cells(char* to, const char* from, std::int16_t cells, std::int16_t room) {
     std::int16_t n = str_len(to);
     return str_copy_cells(to + n, from, static_cast<std::int16_t>(cells - str_cells(to)),

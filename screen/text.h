@@ -86,3 +86,5 @@ bool str_copy_cells(char* to, const char* from, std::int16_t cells, std::int16_t
 // Appends from to to, keeping the whole within cells cells and room - 1
 // bytes, as str_copy_cells.
 bool str_append_cells(char* to, const char* from, std::int16_t cells, std::int16_t room);
+// Each character of s through up_char, in place.
+void str_up(char* s);

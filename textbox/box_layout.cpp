@@ -1,5 +1,6 @@
 #include "box_layout.h"
 
+#include "../platform/platform.h"
 #include "../screen/cells.h"
 #include "../screen/colors.h"
 #include "../screen/cursor_keys.h"
@@ -28,8 +29,12 @@ BoxRect place_box() {
         static_cast<std::int16_t>(text_count + o.gauge + (input_line.most > 0 ? 1 : 0));
     std::int16_t height = static_cast<std::int16_t>(1 + o.margin_rows + lines + (lines - d) * d);
     std::int16_t width = static_cast<std::int16_t>(longest + 5);
-    if (o.top_row == VALUE_UNSET) o.top_row = static_cast<std::int16_t>((25 - height) / 2 + 1);
-    if (o.left_col == VALUE_UNSET) o.left_col = static_cast<std::int16_t>((80 - longest) / 2 - 2);
+    // At most six lines of at most 70 cells: the room left is never
+    // negative, and halves unsigned.
+    if (o.top_row == VALUE_UNSET)
+        o.top_row = static_cast<std::int16_t>(static_cast<std::uint16_t>(25 - height) / 2u + 1);
+    if (o.left_col == VALUE_UNSET)
+        o.left_col = static_cast<std::int16_t>(static_cast<std::uint16_t>(80 - longest) / 2u - 2);
 
     // The bottom frame row is at most 25, or 24 when the shadow needs row 25.
     if (o.top_row + height > 24) o.top_row = static_cast<std::int16_t>(25 - height);
@@ -56,14 +61,26 @@ std::int16_t line_row(const BoxRect& b, std::int16_t l) {
 }
 
 // With the extra column for an even length, every line of the longest
-// length starts at left + 3.
+// length starts at left + 3. Widths and lengths are never negative, and
+// halve unsigned, by a shift.
 std::int16_t line_centre(const BoxRect& b) {
-    return static_cast<std::int16_t>((b.right - b.left) / 2 + b.left + (longest % 2 == 0 ? 1 : 0));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(b.right - b.left) / 2u + b.left +
+                                     (longest % 2 == 0 ? 1 : 0));
+}
+
+std::int16_t line_attr(std::int16_t l) {
+    return make_attr(box_options.line_colors[l], box_options.back_color);
+}
+
+std::int16_t reversed_line_attr() {
+    if (plat_monochrome()) return 0x70;
+    std::int16_t attr = line_attr(0);
+    return static_cast<std::int16_t>(((attr << 4) & 0x70) | ((attr >> 4) & 0x0F));
 }
 
 void draw_box(const BoxRect& b) {
     BoxOptions& o = box_options;
-    win_draw(b.top, b.left, b.bottom, b.right, make_attr(o.line_colors[0], o.back_color),
+    win_draw(b.top, b.left, b.bottom, b.right, line_attr(0),
              o.frame_style, make_attr(o.frame_color, o.back_color));
     if (o.shadow == 1) {
         scr_paint(static_cast<std::int16_t>(b.top + 1), static_cast<std::int16_t>(b.right + 1),
@@ -77,8 +94,9 @@ void draw_box(const BoxRect& b) {
     for (std::int16_t l = 0; l < text_count; ++l) {
         std::int16_t row = line_row(b, l);
         scr_paint(row, static_cast<std::int16_t>(b.left + 1), row,
-                  static_cast<std::int16_t>(b.right - 1), make_attr(o.line_colors[l], o.back_color));
-        std::int16_t first = static_cast<std::int16_t>(centre - line_len[l] / 2);
+                  static_cast<std::int16_t>(b.right - 1), line_attr(l));
+        std::int16_t first =
+            static_cast<std::int16_t>(centre - static_cast<std::uint16_t>(line_len[l]) / 2u);
         for (std::int16_t slot = 0; slot < MARKER_SLOTS; ++slot) {
             derive_enhanced_color();
             std::int16_t p = marker_pos[l][slot];

@@ -77,6 +77,7 @@ void start_up() {
 }
 
 [[noreturn]] void report_invalid(const char* argument) {
+    str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
     str_append_cells(invalid_message, argument, 32767, MESSAGE_BUFFER);
     report_error(invalid_message);
 }
@@ -105,16 +106,16 @@ void read_arguments() {
 // the query's keys: otherwise that switch is the invalid one.
 void check_timed_query() {
     const BoxOptions& o = box_options;
-    if (wait_switch != nullptr && o.query == 0) report_invalid(wait_switch);
+    if (wait_switch != nullptr && (o.query == 0 || default_switch == nullptr))
+        report_invalid(wait_switch);
     if (default_switch != nullptr && !is_query_key(o.default_fold))
         report_invalid(default_switch);
-    if (wait_switch != nullptr && default_switch == nullptr) report_invalid(wait_switch);
 }
 
 // The countdown of a timed query runs on the box's bottom frame line, in
 // the frame's colour; without a box it is not shown.
 void set_query_countdown(const BoxRect& b) {
-    static const std::int16_t frame_lines[3] = {0xCD, 0xC4, ' '};
+    static const std::uint8_t frame_lines[3] = {0xCD, 0xC4, ' '};
     const BoxOptions& o = box_options;
     Countdown& c = query_countdown;
     c.row = b.bottom;
@@ -141,7 +142,6 @@ std::int16_t close_box() {
 }  // namespace
 
 void reset_box_state() {
-    str_copy(invalid_message, INVALID_PREFIX, MESSAGE_BUFFER - 1);
     box_options = BOX_DEFAULTS;
     key_list[0] = '\0';
     wait_switch = nullptr;

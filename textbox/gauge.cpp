@@ -17,10 +17,9 @@ std::int16_t input = -1;
 // around it allowed); NO_NUMBER for any other line.
 std::int16_t percent_of(const char* line) {
     while (*line == ' ' || *line == '\t') ++line;
-    std::int16_t value = 0;
+    std::int16_t value = digits_value(line);
     std::int16_t digits = 0;
-    for (; is_digit(*line) && digits < 4; ++line, ++digits)
-        value = static_cast<std::int16_t>(value * 10 + (*line - '0'));
+    for (; is_digit(*line) && digits < 4; ++line) ++digits;
     while (*line == ' ' || *line == '\t') ++line;
     if (digits == 0 || *line != '\0' || value > 100) return NO_NUMBER;
     return value;
@@ -38,15 +37,18 @@ void show_centred(const BoxRect& b, std::int16_t row, const char* text) {
 void draw_bar(const BoxRect& b, std::int16_t percent) {
     std::int16_t row = line_row(b, text_count);
     std::int16_t first = static_cast<std::int16_t>(b.left + 3);
-    std::int16_t split = static_cast<std::int16_t>(first + longest * percent / 100);
-    std::int16_t line_attr = make_attr(box_options.line_colors[0], box_options.back_color);
-    std::int16_t full_attr = plat_monochrome() ? 0x70 : static_cast<std::int16_t>(
-        ((line_attr << 4) & 0x70) | ((line_attr >> 4) & 0x0F));
-    scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', full_attr);
-    scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr);
-    char label[5] = {' ', ' ', static_cast<char>('0' + percent % 10), '%', '\0'};
-    if (percent >= 10) label[1] = static_cast<char>('0' + percent / 10 % 10);
-    if (percent == 100) label[0] = '1';
+    // percent is 0 to 100 and longest at most a line's length: divided
+    // unsigned, which takes no sign extension.
+    std::uint16_t p = static_cast<std::uint16_t>(percent);
+    std::int16_t split = static_cast<std::int16_t>(first + static_cast<std::uint16_t>(longest * p) / 100u);
+    scr_fill(row, first, row, static_cast<std::int16_t>(split - 1), ' ', reversed_line_attr());
+    scr_fill(row, split, row, static_cast<std::int16_t>(first + longest - 1), ' ', line_attr(0));
+    char label[5] = {' ', ' ', ' ', '%', '\0'};
+    char* digit = label + 3;
+    do {
+        *--digit = static_cast<char>('0' + p % 10u);
+        p = static_cast<std::uint16_t>(p / 10u);
+    } while (p != 0);
     show_centred(b, row, label);
 }
 
@@ -57,7 +59,7 @@ void replace_last_line(const BoxRect& b, const char* text) {
     str_copy_cells(line_text[l], text, longest, LINE_BUFFER);
     std::int16_t row = line_row(b, l);
     scr_fill(row, static_cast<std::int16_t>(b.left + 1), row, static_cast<std::int16_t>(b.right - 1),
-             ' ', make_attr(box_options.line_colors[l], box_options.back_color));
+             ' ', line_attr(l));
     show_centred(b, row, line_text[l]);
 }
 

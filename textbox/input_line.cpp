@@ -6,6 +6,7 @@
 #include "../screen/cursor_keys.h"
 #include "../screen/text.h"
 #include "box.h"
+#include "markers_query.h"
 
 InputLine input_line;
 
@@ -68,19 +69,18 @@ void keep_caret_shown() {
 
 void show_field() {
     keep_caret_shown();
-    std::int16_t attr = make_attr(box_options.line_colors[0], box_options.back_color);
-    std::int16_t field_attr = plat_monochrome() ? 0x70 : static_cast<std::int16_t>(
-        ((attr << 4) & 0x70) | ((attr >> 4) & 0x0F));
     scr_fill(edit.row, edit.first, edit.row, static_cast<std::int16_t>(edit.first + edit.cells - 1), ' ',
-             field_attr);
+             reversed_line_attr());
     char shown[INPUT_BYTES + 1];
     std::int16_t n = 0, cells = 0;
     std::uint8_t width;
     for (std::int16_t i = edit.view; i < edit.len;) {
         std::uint16_t bytes = glyph_bytes(i, &width);
         if (cells + width > edit.cells) break;
-        for (std::uint16_t b = 0; b < bytes; ++b) shown[n++] = input_line.mask == 1 ? '*' : edit.text[i + b];
-        if (input_line.mask == 1) n = static_cast<std::int16_t>(n - bytes + 1);
+        if (input_line.mask == 1)
+            shown[n++] = '*';
+        else
+            for (std::uint16_t b = 0; b < bytes; ++b) shown[n++] = edit.text[i + b];
         cells = static_cast<std::int16_t>(cells + width);
         i = static_cast<std::int16_t>(i + bytes);
     }
@@ -103,7 +103,7 @@ void insert_typed() {
     std::int16_t n = static_cast<std::int16_t>(plat_key_text(typed));
     bool fits = n > 0 && edit.len + n <= INPUT_BYTES && glyphs_in_text() < input_line.most;
     if (!fits || (input_line.variable != nullptr && !plat_answer_holds(typed, n))) {
-        plat_write_stdout("\a", 1);
+        beep();
         return;
     }
     for (std::int16_t i = edit.len; i >= edit.caret; --i) edit.text[i + n] = edit.text[i];

@@ -20,8 +20,6 @@ std::int16_t key_position(std::uint32_t fold) {
     return i;
 }
 
-std::int16_t key_count() { return key_position(0); }
-
 // The fold of a byte read as a character (a scan code that follows a 0).
 std::uint32_t byte_fold(std::int16_t key) {
     char c = static_cast<char>(key);
@@ -29,6 +27,8 @@ std::uint32_t byte_fold(std::int16_t key) {
 }
 
 }  // namespace
+
+std::int16_t key_count() { return key_position(0); }
 
 Countdown query_countdown;
 

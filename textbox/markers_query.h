@@ -21,6 +21,8 @@ extern Countdown query_countdown;
 std::int16_t query_key();
 // Whether a key with the fold (platform.h) is one of key_list's keys.
 bool is_query_key(std::uint32_t fold);
+// The keys (glyphs) in key_list.
+std::int16_t key_count();
 // Returns once more than n tenths of a second have passed; keys typed
 // meanwhile stay queued.
 void pause_tenths(std::int16_t n);

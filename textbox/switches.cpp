@@ -6,6 +6,7 @@
 #include "../screen/text.h"
 #include "box.h"
 #include "input_line.h"
+#include "markers_query.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ std::int16_t add_query_keys(const char* keys) {
     if (keys[0] == '\0') return INVALID;
     box_options.query = 1;
     std::int16_t n = str_len(key_list);
-    std::int16_t count = 0;
-    while (glyph_index(key_list, count) >= 0) ++count;
+    std::int16_t count = key_count();
     std::uint8_t cells;
     for (std::int16_t i = 0; i < QUERY_KEYS_MAX && count < KEY_LIST_MAX; ++i, ++count) {
         std::uint16_t bytes = plat_glyph(keys, &cells);
@@ -37,7 +37,7 @@ std::int16_t add_query_keys(const char* keys) {
         for (; bytes > 0; --bytes) key_list[n++] = *keys++;
     }
     key_list[n] = '\0';
-    for (std::int16_t i = 0; i < n; ++i) key_list[i] = up_char(key_list[i]);
+    str_up(key_list);
     return ACCEPTED;
 }
 
@@ -49,17 +49,11 @@ void clear_screen(const char* letter, std::int16_t color) {
 }
 
 std::int16_t set_frame(std::int16_t v) {
+    // /l0 no frame and no margin, /l1 a single line, /l2 a double one.
     BoxOptions& o = box_options;
-    if (v == 0) {
-        o.frame_style = 2;
-        o.margin_rows = 0;
-    } else if (v == 1) {
-        o.frame_style = 1;
-    } else if (v == 2) {
-        o.frame_style = 0;
-    } else {
-        return INVALID;
-    }
+    if (v < 0 || v > 2) return INVALID;
+    o.frame_style = static_cast<std::int16_t>(2 - v);
+    if (v == 0) o.margin_rows = 0;
     return ACCEPTED;
 }
 
@@ -138,13 +132,17 @@ std::int16_t parse_switch(const char* argument, std::int16_t text_index) {
         o.gauge = 1;
         gauge_switch = argument;
         break;
-    case 'D':
-        // One key; whether the query has it is known after the last switch.
-        if (glyph_index(text, 1) >= 0 || text[0] == '\0') return INVALID;
+    case 'D': {
+        // One key, one glyph; whether the query has it is known after the
+        // last switch.
+        std::uint8_t cells;
+        std::uint16_t bytes = plat_glyph(text, &cells);
+        if (bytes == 0 || text[bytes] != '\0') return INVALID;
         o.default_key = static_cast<std::uint8_t>(up_char(text[0]));
         o.default_fold = glyph_fold_at(text);
         default_switch = argument;
         break;
+    }
     default: return INVALID;
     }
     return ACCEPTED;

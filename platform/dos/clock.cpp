@@ -15,10 +15,16 @@ std::uint32_t dos_date() {
 std::uint32_t dos_time_ms() {
     // AH = 2Ch: CH hour, CL minute, DH second, DL hundredths
     Registers* r = dos_call(call_registers(0x2C00));
-    std::uint32_t hours = r->cx >> 8;
-    std::uint32_t seconds = (hours * 60 + (r->cx & 0xFF)) * 60 + (r->dx >> 8);
-    return seconds * 1000 + (r->dx & 0xFF) * 10u;
+    // Minutes and hundredths each fit 16 bits, which take no prefix here.
+    std::uint16_t minutes = static_cast<std::uint16_t>((r->cx >> 8) * 60 + (r->cx & 0xFF));
+    std::uint16_t hundredths = static_cast<std::uint16_t>((r->dx >> 8) * 100 + (r->dx & 0xFF));
+    return minutes * 60000u + hundredths * 10u;
 }
+
+// Every date other than the last call's is a midnight passed: a pause
+// reads the clock far more often than once a day.
+std::uint32_t last_date;
+std::uint32_t midnights_ms;  // a day's milliseconds for each, wrapping
 
 }  // namespace
 
@@ -30,10 +36,9 @@ std::uint32_t plat_clock_ms() {
         std::uint32_t time = dos_time_ms();
         std::uint32_t after = dos_date();
         if (before != after) continue;
-        std::uint8_t month = static_cast<std::uint8_t>(after >> 24);
-        std::uint8_t day = static_cast<std::uint8_t>(after >> 16);
-        std::int32_t days = days_since_1980(static_cast<std::uint16_t>(after), month, day);
+        if (after != last_date) midnights_ms += 86400000u;
+        last_date = after;
         // Wraps after 49 days; callers take differences.
-        return static_cast<std::uint32_t>(days) * 86400000u + time;
+        return midnights_ms + time;
     }
 }

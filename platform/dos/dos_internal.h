@@ -1,6 +1,6 @@
 // What the parts of the DOS backend share among themselves: the far-memory
 // helpers, the start-up data and the pieces that are plain logic (the heap,
-// the command-line splitter, the day count), which the host tests also build.
+// the command-line splitter), which the host tests also build.
 #pragma once
 
 #include <cstddef>
@@ -93,11 +93,6 @@ constexpr std::uint16_t COMMAND_TAIL_BYTES = 127;
 // go into `text`, which needs length + 1 bytes; returns the count.
 std::int16_t split_command_line(const char* tail, std::uint16_t length, char* text,
                                 char** args, std::int16_t max_args);
-
-// ---- Calendar (calendar.cpp) -----------------------------------------------
-
-// Days from 1 January 1980 (the first day DOS knows) to the given date.
-std::int32_t days_since_1980(std::uint16_t year, std::uint8_t month, std::uint8_t day);
 
 // ---- Text (text.cpp, capitals.cpp) -----------------------------------------
 

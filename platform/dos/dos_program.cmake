@@ -42,7 +42,6 @@ set(DOS_RUNTIME_SOURCES
   ${DOS_DIR}/process.cpp
   ${DOS_DIR}/heap.cpp
   ${DOS_DIR}/command_line.cpp
-  ${DOS_DIR}/calendar.cpp
   ${DOS_DIR}/clock.cpp
   ${DOS_DIR}/timer.cpp
   ${DOS_DIR}/files.cpp

@@ -66,3 +66,4 @@ bool plat_names_fold_case() { return true; }
 
 // The screen shows the active code page, as the file's bytes are meant.
 std::int16_t plat_file_codepage(std::int16_t, std::int16_t) { return CODEPAGE_PASSED_OVER; }
+bool plat_file_codepages() { return false; }

@@ -98,28 +98,25 @@ const char* plat_getenv(const char* name) {
 
 namespace {
 
-void write_raw(const char* text, std::uint16_t length) {
+void write_byte(const char* text) {
     // AH = 40h: write CX bytes from DS:DX to handle BX, standard output
-    if (length > 0) dos_call(call_registers(0x4000, 1, length, near_offset(text)));
+    dos_call(call_registers(0x4000, 1, 1, near_offset(text)));
 }
 
-bool last_was_cr = false;  // the byte before this write's first one
+bool last_was_cr = false;  // the last byte written was a CR
 
 }  // namespace
 
 // DOS ends a line with CR LF: a line feed on its own gets its carriage
 // return, as a C library's text-mode output would add it.
 void plat_write_stdout(const char* text, std::uint16_t length) {
-    unsigned from = 0;
+    // A byte a call: the programs write a few short lines, and the loop
+    // is shorter than one that gathers runs.
     for (unsigned i = 0; i < length; ++i) {
-        bool after_cr = i > 0 ? text[i - 1] == '\r' : last_was_cr;
-        if (text[i] != '\n' || after_cr) continue;
-        write_raw(text + from, static_cast<std::uint16_t>(i - from));
-        write_raw("\r", 1);
-        from = i;
+        if (text[i] == '\n' && !last_was_cr) write_byte("\r");
+        write_byte(text + i);
+        last_was_cr = text[i] == '\r';
     }
-    write_raw(text + from, static_cast<std::uint16_t>(length - from));
-    if (length > 0) last_was_cr = text[length - 1] == '\r';
 }
 
 // The box was the message; a batch file has no error stream to read.

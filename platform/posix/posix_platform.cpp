@@ -131,6 +131,7 @@ std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
     auto found = file_texts.find(handle);
     return found == file_texts.end() ? CODEPAGE_PASSED_OVER : unicode_file_codepage(found->second, codepage);
 }
+bool plat_file_codepages() { return true; }
 void plat_file_close(std::int16_t handle) {
     if (handle == stdin_copy) stdin_copy = -1;
     file_texts.erase(handle);

@@ -335,6 +335,8 @@ std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
     f.at = 0;
     return CODEPAGE_READ_AGAIN;
 }
+// The tests see every codepage line the reader tells.
+bool plat_file_codepages() { return true; }
 char plat_path_list_separator() { return sim.path_sep; }
 char plat_dir_separator() { return sim.dir_sep; }
 bool plat_names_fold_case() { return sim.names_fold_case; }

@@ -182,6 +182,7 @@ std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
     FileSlot& f = files[handle];
     return f.loaded ? unicode_file_codepage(f.text, codepage) : CODEPAGE_PASSED_OVER;
 }
+bool plat_file_codepages() { return true; }
 void plat_file_close(std::int16_t handle) {
     CloseHandle(files[handle].handle);
     files[handle].handle = INVALID_HANDLE_VALUE;

@@ -124,6 +124,7 @@ std::int16_t plat_file_read(std::int16_t handle, void* to, std::uint16_t bytes) 
 std::int16_t plat_file_codepage(std::int16_t handle, std::int16_t codepage) {
     return unicode_file_codepage(open_files.at(static_cast<std::size_t>(handle)).text, codepage);
 }
+bool plat_file_codepages() { return true; }
 void plat_file_close(std::int16_t) {}
 std::int16_t plat_file_stdin(bool) { return -1; }
 char plat_path_list_separator() { return ':'; }
