@@ -50,8 +50,8 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     m->s = &s;
     m->n = n;
     m->cols = cols;
-    m->half = static_cast<std::int16_t>(static_cast<std::uint16_t>(n) / 2u);   // n is at least 1
-    m->odd = static_cast<std::int16_t>(n % cols);
+    m->half = static_cast<std::uint16_t>(n) / 2u;   // n is at least 1
+    m->odd = n % cols;
     std::int16_t longest = 0;
     for (std::int16_t i = 0; i < n; ++i) {
         std::int16_t len = str_cells(items[i].label);
@@ -59,33 +59,33 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
     }
     std::int16_t title = str_cells(s.title);
     std::int16_t across = longest * cols > title ? static_cast<std::int16_t>(longest * cols) : title;
-    std::int16_t w = static_cast<std::int16_t>(across / cols + 8);
+    std::int16_t w = across / cols + 8;
     std::int16_t two = cols == 2 ? 1 : 0;
     m->width = w;
     m->top = top;
     m->centre = centre;
-    std::int16_t half_width = static_cast<std::int16_t>(static_cast<std::uint16_t>(w) / 2u);
-    m->left = static_cast<std::int16_t>(centre + two - half_width * cols);
-    m->right = static_cast<std::int16_t>(m->left + cols * (w - 1));
-    m->first = static_cast<std::int16_t>(top + s.title_rows + (s.title_rows == 0 ? 1 : 0));
-    m->bottom = static_cast<std::int16_t>(m->first + n / cols + m->odd + 1);
+    std::int16_t half_width = static_cast<std::uint16_t>(w) / 2u;
+    m->left = centre + two - half_width * cols;
+    m->right = m->left + cols * (w - 1);
+    m->first = top + s.title_rows + (s.title_rows == 0 ? 1 : 0);
+    m->bottom = m->first + n / cols + m->odd + 1;
     for (std::int16_t i = 0; i < n; ++i) {
         if (cols == 1 || i < m->half) {
-            m->row[i] = static_cast<std::int16_t>(m->first + i);
-            m->col[i] = static_cast<std::int16_t>(m->left + 1);
+            m->row[i] = m->first + i;
+            m->col[i] = m->left + 1;
         } else if (m->odd == 1 && i == n - 1) {
-            m->row[i] = static_cast<std::int16_t>(m->first + m->half);
-            m->col[i] = static_cast<std::int16_t>(m->left + half_width + 1);
+            m->row[i] = m->first + m->half;
+            m->col[i] = m->left + half_width + 1;
         } else {
-            m->row[i] = static_cast<std::int16_t>(m->first + i - m->half);
-            m->col[i] = static_cast<std::int16_t>(m->left + w);
+            m->row[i] = m->first + i - m->half;
+            m->col[i] = m->left + w;
         }
     }
 }
 
 void draw_labels(const MenuLayout& m, const Choice* items) {
     for (std::int16_t i = 0; i < m.n; ++i)
-        put_hotkey_text(m.row[i], static_cast<std::int16_t>(m.col[i] + 3), items[i].hotkey, hotkey_attr,
+        put_hotkey_text(m.row[i], m.col[i] + 3, items[i].hotkey, hotkey_attr,
                         items[i].label);
 }
 
@@ -95,30 +95,30 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
     const MenuState& s = *m.s;
     std::int16_t top = m.top, left = m.left, right = m.right, bottom = m.bottom;
     if (s.shadow == 1) {
-        *shadow = win_open(top, left, static_cast<std::int16_t>(bottom + 1),
+        *shadow = win_open(top, left, bottom + 1,
                            static_cast<std::int16_t>(right + 4), 0);
-        scr_paint(top, static_cast<std::int16_t>(right + 3), bottom,
+        scr_paint(top, right + 3, bottom,
                   static_cast<std::int16_t>(right + 4), SHADOW_ATTR);
-        scr_paint(static_cast<std::int16_t>(bottom + 1), left, static_cast<std::int16_t>(bottom + 1),
+        scr_paint(bottom + 1, left, bottom + 1,
                   static_cast<std::int16_t>(right + 4), SHADOW_ATTR);
     }
-    *box = win_open(static_cast<std::int16_t>(top - 1), static_cast<std::int16_t>(left - 2), bottom,
+    *box = win_open(top - 1, left - 2, bottom,
                     static_cast<std::int16_t>(right + 2), 1, box_attr, FRAME_NONE, box_attr);
-    scr_frame(top, left, static_cast<std::int16_t>(bottom - 1), right, FRAME_DOUBLE, box_attr);
+    scr_frame(top, left, bottom - 1, right, FRAME_DOUBLE, box_attr);
     if (s.title_rows == 3) {
-        std::int16_t row = static_cast<std::int16_t>(top + 1);
-        scr_paint(row, static_cast<std::int16_t>(left + 1), row, static_cast<std::int16_t>(right - 1),
+        std::int16_t row = top + 1;
+        scr_paint(row, left + 1, row, right - 1,
                   s.title_attr);
-        scr_center(row, static_cast<std::int16_t>(m.centre + (m.cols == 2 ? 1 : 0)), s.title);
-        scr_fill(static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(left + 2),
-                 static_cast<std::int16_t>(row + 1), static_cast<std::int16_t>(right - 2),
+        scr_center(row, m.centre + (m.cols == 2 ? 1 : 0), s.title);
+        scr_fill(row + 1, left + 2,
+                 static_cast<std::int16_t>(row + 1), right - 2,
                  SINGLE_HORIZONTAL, box_attr);
     }
-    scr_paint(m.first, static_cast<std::int16_t>(left + 1), static_cast<std::int16_t>(bottom - 2),
+    scr_paint(m.first, left + 1, bottom - 2,
               static_cast<std::int16_t>(right - 1), s.option_attr);
     if (m.cols == 2 && m.n >= 2) {
-        std::int16_t mid = static_cast<std::int16_t>(left + m.width - 1);
-        scr_fill(m.first, mid, static_cast<std::int16_t>(m.first + m.half - 1), mid, SINGLE_VERTICAL,
+        std::int16_t mid = left + m.width - 1;
+        scr_fill(m.first, mid, m.first + m.half - 1, mid, SINGLE_VERTICAL,
                  box_attr);
     }
     draw_labels(m, items);
@@ -128,10 +128,10 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
 // label's own colours back.
 Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
     std::int16_t row = m.row[i], col = m.col[i];
-    std::int16_t end = static_cast<std::int16_t>(col + m.width - 3);
+    std::int16_t end = col + m.width - 3;
     Window* bar = win_open(row, col, row, end, 0);
     scr_paint(row, col, row, end, bar_attr);
-    glyph_recolor(row, static_cast<std::int16_t>(col + 3), item.label, item.hotkey,
+    glyph_recolor(row, col + 3, item.label, item.hotkey,
                   static_cast<std::int16_t>(bar_attr & 0xF7));
     return bar;
 }
@@ -143,21 +143,21 @@ Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
 std::int16_t step_across(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     std::int16_t n = m.n, h = m.half;
     if (m.cols != 2) return i;
-    std::int16_t place = static_cast<std::int16_t>(i < h ? 2 * i : i < 2 * h ? 2 * (i - h) + 1 : n - 1);
-    place = static_cast<std::int16_t>((place + (key == KEY_LEFT ? n - 1 : 1)) % n);
+    std::int16_t place = i < h ? 2 * i : i < 2 * h ? 2 * (i - h) + 1 : n - 1;
+    place = (place + (key == KEY_LEFT ? n - 1 : 1)) % n;
     if (place == 2 * h) return place;   // the lone last item
     // place is not negative: unsigned, its row is a shift away.
     std::uint16_t row = static_cast<std::uint16_t>(place) / 2u;
-    return static_cast<std::int16_t>((place & 1) == 0 ? row : h + row);
+    return (place & 1) == 0 ? row : h + row;
 }
 
 // The item the bar moves to on a key that is not a choice.
 std::int16_t move_bar(const MenuLayout& m, std::int16_t i, std::int16_t key) {
     switch (key) {
     case KEY_HOME: return 0;
-    case KEY_END: return static_cast<std::int16_t>(m.n - 1);
-    case KEY_UP: return static_cast<std::int16_t>((i == 0 ? m.n : i) - 1);
-    case KEY_DOWN: return static_cast<std::int16_t>(i + 1 == m.n ? 0 : i + 1);
+    case KEY_END: return m.n - 1;
+    case KEY_UP: return (i == 0 ? m.n : i) - 1;
+    case KEY_DOWN: return i + 1 == m.n ? 0 : i + 1;
     case KEY_LEFT:
     case KEY_RIGHT: return step_across(m, i, key);
     default: return i;
@@ -173,8 +173,8 @@ std::int16_t mouse_key(const MenuLayout& m) {
     if (kbd_mouse.kind == MOUSE_WHEEL_UP) return KEY_UP;
     if (kbd_mouse.kind == MOUSE_WHEEL_DOWN) return KEY_DOWN;
     for (std::int16_t i = 0; i < m.n; ++i)
-        if (kbd_clicked(m.row[i], m.col[i], 1, static_cast<std::int16_t>(m.width - 2)))
-            return static_cast<std::int16_t>(CLICKED + i);
+        if (kbd_clicked(m.row[i], m.col[i], 1, m.width - 2))
+            return CLICKED + i;
     return 0;
 }
 
@@ -225,7 +225,7 @@ std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, 
         if (key >= CLICKED) {
             // The bar goes to the clicked item, which Enter then chooses,
             // or Space marks in a list.
-            current = static_cast<std::int16_t>(key - CLICKED);
+            current = key - CLICKED;
             key = marking ? ' ' : KEY_ENTER;
         }
         win_close(bar);
