@@ -252,11 +252,11 @@ void program_main() {
     if (n == 0) report_file_error("Menu Format Error in ");
 
     align_labels(n, widest);
-    set_menu_attrs();
     const WindowSettings& s = window_settings;
     static MenuState menu;
-    menu = {menu_title, s.title_rows, s.columns, s.shadow, s.list_kind, title_attr, option_attr,
+    menu = {menu_title, s.title_rows, s.columns, s.shadow, s.list_kind, 0, 0, 0, 0, 0,
             default_option(n, 0), menu_read.timeout > 0 ? menu_read.timeout : std::int16_t(0)};
+    set_menu_attrs(&menu);
     run_menu(menu, n, menu_top_row(n));
     exit_program(0);
 }

@@ -116,7 +116,8 @@ void show_help() {
                  " Flexible color options.\n"
                  " Sets DOS ERRORLEVEL when choice is made.");
     // The help menu: a title, a shadow, the colours of the start.
-    static MenuState menu = {HELP_TITLE, 3, 1, 1, LIST_NONE, START_TITLE_ATTR, START_OPTION_ATTR, 0, 0};
+    static MenuState menu = {HELP_TITLE,       3, 1, 1, LIST_NONE, START_TITLE_ATTR, START_OPTION_ATTR,
+                             START_BOX_ATTR,   START_HOTKEY_ATTR,  START_BAR_ATTR, 0, 0};
     while (menu_select(menu, 6, help_choices, 10, 40) == 0) {
     }
     scr_fill(1, 1, SCREEN_ROWS, SCREEN_COLS, ' ', 0x07);

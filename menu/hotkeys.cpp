@@ -207,21 +207,21 @@ void align_labels(std::int16_t n, std::int16_t widest) {
     }
 }
 
-void set_menu_attrs() {
+void set_menu_attrs(MenuState* menu) {
     const WindowSettings& s = window_settings;
     if (plat_monochrome()) {
         // Normal text; the title and the hotkeys bright, the bar reversed.
-        box_attr = option_attr = 0x07;
-        title_attr = hotkey_attr = 0x0F;
-        bar_attr = 0x70;
+        menu->box_attr = menu->option_attr = 0x07;
+        menu->title_attr = menu->hotkey_attr = 0x0F;
+        menu->bar_attr = 0x70;
         return;
     }
-    title_attr = make_attr(s.title_color, s.back_color);
-    box_attr = make_attr(s.frame_color, s.back_color);
-    hotkey_attr = make_attr(s.hotkey_color, s.back_color);
-    bar_attr = make_attr(static_cast<std::int16_t>(s.back_color | 8),
-                         static_cast<std::int16_t>(s.option_color & 7));
-    option_attr = make_attr(s.option_color, s.back_color);
+    menu->title_attr = make_attr(s.title_color, s.back_color);
+    menu->box_attr = make_attr(s.frame_color, s.back_color);
+    menu->hotkey_attr = make_attr(s.hotkey_color, s.back_color);
+    menu->bar_attr = make_attr(static_cast<std::int16_t>(s.back_color | 8),
+                               static_cast<std::int16_t>(s.option_color & 7));
+    menu->option_attr = make_attr(s.option_color, s.back_color);
 }
 
 std::int16_t menu_top_row(std::int16_t n) {

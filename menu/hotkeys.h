@@ -40,7 +40,8 @@ void add_letter_prefixes(std::int16_t n);
 std::int16_t auto_hotkey_pass(std::int16_t n, std::int16_t widest);
 
 void align_labels(std::int16_t n, std::int16_t widest);
-void set_menu_attrs();
+// The menu's colours from the window settings, into its record.
+void set_menu_attrs(MenuState* menu);
 // The menu's top row for n options (at most MAX_OPTIONS, in the columns
 // align_labels has settled), centred on the screen.
 std::int16_t menu_top_row(std::int16_t n);

@@ -8,15 +8,11 @@
 #include "marks.h"
 
 char menu_title[MENU_TITLE_BYTES];
-std::int16_t title_attr;
-std::int16_t option_attr;
 std::int16_t chosen_item;
 
 void set_start_colours() {
     box_attr = START_BOX_ATTR;
     hotkey_attr = START_HOTKEY_ATTR;
-    title_attr = START_TITLE_ATTR;
-    option_attr = START_OPTION_ATTR;
     bar_attr = START_BAR_ATTR;
 }
 
@@ -85,7 +81,7 @@ void lay_out(MenuLayout* m, const MenuState& s, std::int16_t n, const Choice* it
 
 void draw_labels(const MenuLayout& m, const Choice* items) {
     for (std::int16_t i = 0; i < m.n; ++i)
-        put_hotkey_text(m.row[i], m.col[i] + 3, items[i].hotkey, hotkey_attr,
+        put_hotkey_text(m.row[i], m.col[i] + 3, items[i].hotkey, m.s->hotkey_attr,
                         items[i].label);
 }
 
@@ -103,8 +99,8 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
                   static_cast<std::int16_t>(right + 4), SHADOW_ATTR);
     }
     *box = win_open(top - 1, left - 2, bottom,
-                    static_cast<std::int16_t>(right + 2), 1, box_attr, FRAME_NONE, box_attr);
-    scr_frame(top, left, bottom - 1, right, FRAME_DOUBLE, box_attr);
+                    static_cast<std::int16_t>(right + 2), 1, m.s->box_attr, FRAME_NONE, m.s->box_attr);
+    scr_frame(top, left, bottom - 1, right, FRAME_DOUBLE, m.s->box_attr);
     if (s.title_rows == 3) {
         std::int16_t row = top + 1;
         scr_paint(row, left + 1, row, right - 1,
@@ -112,14 +108,14 @@ void draw_menu(const MenuLayout& m, const Choice* items, Window** shadow, Window
         scr_center(row, m.centre + (m.cols == 2 ? 1 : 0), s.title);
         scr_fill(row + 1, left + 2,
                  static_cast<std::int16_t>(row + 1), right - 2,
-                 SINGLE_HORIZONTAL, box_attr);
+                 SINGLE_HORIZONTAL, m.s->box_attr);
     }
     scr_paint(m.first, left + 1, bottom - 2,
               static_cast<std::int16_t>(right - 1), s.option_attr);
     if (m.cols == 2 && m.n >= 2) {
         std::int16_t mid = left + m.width - 1;
         scr_fill(m.first, mid, m.first + m.half - 1, mid, SINGLE_VERTICAL,
-                 box_attr);
+                 m.s->box_attr);
     }
     draw_labels(m, items);
 }
@@ -130,9 +126,9 @@ Window* show_bar(const MenuLayout& m, const Choice& item, std::int16_t i) {
     std::int16_t row = m.row[i], col = m.col[i];
     std::int16_t end = col + m.width - 3;
     Window* bar = win_open(row, col, row, end, 0);
-    scr_paint(row, col, row, end, bar_attr);
+    scr_paint(row, col, row, end, m.s->bar_attr);
     glyph_recolor(row, col + 3, item.label, item.hotkey,
-                  static_cast<std::int16_t>(bar_attr & 0xF7));
+                  static_cast<std::int16_t>(m.s->bar_attr & 0xF7));
     return bar;
 }
 
@@ -198,7 +194,7 @@ std::int16_t menu_select(MenuState& state, std::int16_t n, const Choice* items, 
     std::int16_t current = static_cast<std::uint16_t>(state.start) < n ? state.start : 0;
     // The count's end chooses the option under the bar: the bar must show.
     Countdown countdown = {state.timeout, static_cast<std::int16_t>(m.bottom - 1), m.left, m.right,
-                           box_attr, DOUBLE_HORIZONTAL, m.row[current], m.col[current],
+                           state.box_attr, DOUBLE_HORIZONTAL, m.row[current], m.col[current],
                            static_cast<std::int16_t>(m.col[current] + m.width - 3), 0, false};
     for (;;) {
         Window* bar = show_bar(m, items[current], current);

@@ -13,11 +13,9 @@ constexpr std::int16_t MENU_TITLE_BYTES = 4 * MENU_TITLE_MAX + 1;
 constexpr std::int16_t MAX_OPTIONS = 26;
 
 extern char menu_title[MENU_TITLE_BYTES];
-extern std::int16_t title_attr;
-extern std::int16_t option_attr;
 
 // The colours a run starts with (those of the default window line), for
-// the help screens and any error box before a menu file sets its own.
+// the help screens and any error box.
 constexpr std::int16_t START_BOX_ATTR = 0x1E;      // yellow on blue
 constexpr std::int16_t START_HOTKEY_ATTR = 0x1C;   // light red on blue
 constexpr std::int16_t START_TITLE_ATTR = 0x1F;    // white on blue
@@ -26,9 +24,8 @@ constexpr std::int16_t START_BAR_ATTR = 0x39;      // light blue on cyan
 void set_start_colours();
 
 // One menu as menu_select shows it, which it reads instead of the
-// program-wide records: the driver (or the help screens) fills it. The
-// frame's, the bar's and the hotkeys' colours are the screen library's
-// settings (dialog.h), which every box reads.
+// program-wide records: the driver (or the help screens) fills it, the
+// colours through set_menu_attrs (hotkeys.h).
 struct MenuState {
     const char* title;          // shown when title_rows is 3
     std::int16_t title_rows;    // 3 with a title line, else 0
@@ -37,6 +34,9 @@ struct MenuState {
     std::int16_t list_kind;     // LIST_NONE, LIST_CHECK or LIST_RADIO (marks.h)
     std::int16_t title_attr;
     std::int16_t option_attr;
+    std::int16_t box_attr;      // the frame's
+    std::int16_t hotkey_attr;
+    std::int16_t bar_attr;
     std::int16_t start;         // the item the bar starts on; any other: the first
     std::int16_t timeout;       // the countdown's seconds, 0 for none; 0 once shown
 };

@@ -142,21 +142,34 @@ TEST_F(MenuTest, WithoutAShadowAWideTitleOverTwoColumnsTakesItsWholeShift) {
 
 TEST_F(MenuTest, DefaultColoursAndTheirDerivations) {
     struct Case {
-        const char* window;
+        std::vector<const char*> fields;   // of a window line
         int box, hotkey, title, option, bar;
     } cases[] = {
-        {"s", 0x1E, 0x1C, 0x1F, 0x1B, 0x39},
-        {"b4,o14,f0,tBLA,h15", 0x40, 0x4F, 0x48, 0x4E, 0x6C},
+        {{"s"}, 0x1E, 0x1C, 0x1F, 0x1B, 0x39},
+        {{"b4", "o14", "f0", "tBLA", "h15"}, 0x40, 0x4F, 0x48, 0x4E, 0x6C},
     };
     for (const Case& c : cases) {
         SetUp();
-        ASSERT_TRUE(run_menu(std::string(":menu\ntitle,T\nwindow,") + c.window + "\noption,Go\n").out_of_keys);
-        EXPECT_EQ(box_attr, c.box);
-        EXPECT_EQ(hotkey_attr, c.hotkey);
-        EXPECT_EQ(title_attr, c.title);
-        EXPECT_EQ(option_attr, c.option);
-        EXPECT_EQ(bar_attr, c.bar);
+        window_settings = WINDOW_DEFAULTS;
+        for (const char* field : c.fields) ASSERT_EQ(parse_window_field(field), 0) << field;
+        MenuState menu = {};
+        set_menu_attrs(&menu);
+        EXPECT_EQ(menu.box_attr, c.box);
+        EXPECT_EQ(menu.hotkey_attr, c.hotkey);
+        EXPECT_EQ(menu.title_attr, c.title);
+        EXPECT_EQ(menu.option_attr, c.option);
+        EXPECT_EQ(menu.bar_attr, c.bar);
     }
+    // The screen shows them: the frame, the title, the bar on option 1,
+    // option 2 with its hotkey.
+    SetUp();
+    ASSERT_TRUE(run_menu(":menu\ntitle,T\nwindow,b4,o14,f0,tBLA,h15\noption,Go\noption,Stop\n").out_of_keys);
+    int top = menu_top_row(2);
+    EXPECT_EQ(sim_char(top, 34), 0xC9);                        // the frame's corner
+    EXPECT_EQ(sim_attr(top, 34), 0x40);
+    EXPECT_EQ(sim_attrs(top + 1, 40, 40), "48");               // the title
+    EXPECT_EQ(sim_attrs(top + 3, 39, 39), "6C");               // the bar on Go
+    EXPECT_EQ(sim_attrs(top + 4, 37, 39), "4E 4F 4E");         // Stop, S its hotkey
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
 // left them.
 std::int16_t select_menu(std::int16_t n, const Choice* items, std::int16_t top, std::int16_t centre) {
     const WindowSettings& s = window_settings;
-    MenuState state = {menu_title, s.title_rows, s.columns, s.shadow, s.list_kind, title_attr, option_attr, 0, 0};
+    MenuState state = {menu_title, s.title_rows, s.columns,     s.shadow,          s.list_kind, START_TITLE_ATTR,
+                       START_OPTION_ATTR, START_BOX_ATTR, START_HOTKEY_ATTR, START_BAR_ATTR, 0, 0};
     return menu_select(state, n, items, top, centre);
 }
 
