@@ -1,3 +1,3 @@
 #include "program_style.h"
 
-const ProgramStyle program_style = {"korven", true, 1};
+const ProgramStyle program_style = {"korven", true};

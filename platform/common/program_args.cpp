@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "../platform.h"
-#include "cp437.h"
-#include "program_style.h"
 
 namespace {
 std::vector<std::string> args;  // after the program name
@@ -21,15 +19,7 @@ bool print_info_option(const char* arg, const char* usage, const char* version) 
     return text != nullptr;
 }
 
-void take_argument(const std::string& arg, bool utf8) {
-    if (!utf8 || static_cast<int>(args.size()) < program_style.text_arguments_from) {
-        args.push_back(arg);
-        return;
-    }
-    std::string text;
-    utf8_to_cp437(arg.data(), arg.size(), false, text);
-    args.push_back(text);
-}
+void take_argument(const std::string& arg) { args.push_back(arg); }
 
 std::int16_t plat_argc() {
     return static_cast<std::int16_t>(args.size() > 32767 ? 32767 : args.size());

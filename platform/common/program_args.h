@@ -10,6 +10,5 @@
 // the link takes them from the program's library.
 bool print_info_option(const char* arg, const char* usage, const char* version);
 
-// Keeps the next argument. With utf8, a text argument (from the program
-// style's text_arguments_from on) is converted from UTF-8 to code page 437.
-void take_argument(const std::string& arg, bool utf8);
+// Keeps the next argument, as the programs' texts are: UTF-8.
+void take_argument(const std::string& arg);

@@ -13,11 +13,6 @@ struct ProgramStyle {
     // On a console, the same without an alternate screen: true puts the
     // console's cells back at the end.
     bool alternate_screen;
-    // Arguments from this index on (counted as plat_argv counts) are text
-    // to show or to compare with a file's text, not file names. Both host
-    // backends now pass every argument on in UTF-8, as their programs'
-    // texts are; take_argument converts these only when asked to.
-    int text_arguments_from;
 };
 
 extern const ProgramStyle program_style;

@@ -1,3 +1,3 @@
 #include "program_style.h"
 
-const ProgramStyle program_style = {"zt", false, 0};
+const ProgramStyle program_style = {"zt", false};

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Arguments stay as they came: the texts are UTF-8 here.
-    for (int i = 1; i < argc; ++i) take_argument(argv[i], false);
+    for (int i = 1; i < argc; ++i) take_argument(argv[i]);
     program_main();
     plat_exit(0);
 }

@@ -19,7 +19,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     // The texts are UTF-8 here, as on a terminal.
-    for (int i = 1; i < argc; ++i) take_argument(narrow(argv[i]), false);
+    for (int i = 1; i < argc; ++i) take_argument(narrow(argv[i]));
     program_main();
     plat_exit(0);
 }

@@ -8,7 +8,7 @@
 #include "../../screen/cursor_keys.h"
 #include "../../screen/window.h"
 
-const ProgramStyle program_style = {"probe", false, 0};
+const ProgramStyle program_style = {"probe", false};
 const char program_usage_text[] = "probe: no help\n";
 const char program_version_text[] = "probe 0\n";
 
