@@ -25,12 +25,6 @@ std::int16_t percent_of(const char* line) {
     return value;
 }
 
-// Both kinds of line change end here, so that the one copy of the
-// writing is shared.
-void show_centred(const BoxRect& b, std::int16_t row, const char* text) {
-    scr_center(row, line_centre(b), text);
-}
-
 // The bar takes the cells where a line of the longest length stands:
 // its filled part in the line's colour turned round, the rest as the
 // line, the percentage on it.
@@ -49,7 +43,7 @@ void draw_bar(const BoxRect& b, std::int16_t percent) {
         *--digit = static_cast<char>('0' + p % 10u);
         p = static_cast<std::uint16_t>(p / 10u);
     } while (p != 0);
-    show_centred(b, row, label);
+    scr_center(row, line_centre(b), label);
 }
 
 // A line that is no number: the box's last text line says it now.
@@ -60,7 +54,7 @@ void replace_last_line(const BoxRect& b, const char* text) {
     std::int16_t row = line_row(b, l);
     scr_fill(row, static_cast<std::int16_t>(b.left + 1), row, static_cast<std::int16_t>(b.right - 1),
              ' ', line_attr(l));
-    show_centred(b, row, line_text[l]);
+    scr_center(row, line_centre(b), line_text[l]);
 }
 
 void take_line(const BoxRect& b, const char* line) {
