@@ -113,10 +113,10 @@ def check(shot, words):
 def main():
     shot = Shot(sys.argv[1], int(sys.argv[2]), int(sys.argv[3]))
     failed = 0
-    for spec in sys.argv[4:]:
-        why = check(shot, spec.split())
+    for wanted in sys.argv[4:]:
+        why = check(shot, wanted.split())
         if why:
-            print("%s: %s (cell %dx%d px at %d,%d)" % (spec, why, shot.cw, shot.ch, shot.x0, shot.y0))
+            print("%s: %s (cell %dx%d px at %d,%d)" % (wanted, why, shot.cw, shot.ch, shot.x0, shot.y0))
             failed = 1
     sys.exit(failed)
 

@@ -16,9 +16,9 @@ gi.require_version("Vte", "2.91")
 from gi.repository import Gdk, GLib, Gtk, Pango, Vte  # noqa: E402
 
 
-def colour(spec):
+def colour(name):
     c = Gdk.RGBA()
-    c.parse(spec)
+    c.parse(name)
     return c
 
 
